@@ -1,0 +1,93 @@
+#include "DisplayFormat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString DisplayFormat::formatNumber(double value, const QString &mask)
+{
+    const int dot = int(mask.indexOf(QLatin1Char('.')));
+    const QString integerPart = dot < 0 ? mask : mask.left(dot);
+    const QString fractionPart = dot < 0 ? QString() : mask.mid(dot + 1);
+    const int decimals = int(fractionPart.count(QLatin1Char('0')) + fractionPart.count(QLatin1Char('#')));
+    const int minDigits = int(integerPart.count(QLatin1Char('0')));
+    const bool group = integerPart.contains(QLatin1Char(','));
+
+    const QLocale locale;
+    QString digits = QString::number(std::fabs(value), 'f', decimals);
+    QString whole = digits;
+    QString fraction;
+    const int point = int(digits.indexOf(QLatin1Char('.')));
+    if (point >= 0) {
+        whole = digits.left(point);
+        fraction = digits.mid(point + 1);
+    }
+    if (whole == QLatin1String("0") && minDigits == 0)
+        whole.clear();
+    while (whole.size() < minDigits)
+        whole.prepend(QLatin1Char('0'));
+    if (group) {
+        for (int i = int(whole.size()) - 3; i > 0; i -= 3)
+            whole.insert(i, locale.groupSeparator());
+    }
+    QString out = whole;
+    if (!fraction.isEmpty())
+        out += locale.decimalPoint() + fraction;
+    const bool negative = value < 0 && out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return negative ? locale.negativeSign() + out : out;
+}
+
+QDateTime DisplayFormat::toDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime();
+    case QMetaType::QDate:
+        return value.toDate().startOfDay();
+    case QMetaType::QString: {
+        const QString s = value.toString().trimmed();
+        QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!d.isValid())
+            d = QDateTime::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(s, Qt::ISODate).startOfDay();
+        return d;
+    }
+    default:
+        return {};
+    }
+}
+
+QString DisplayFormat::format(const QVariant &value, const QString &mask)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!mask.isEmpty())
+            return formatNumber(d, mask);
+        if (d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QLocale().toString(d, 'g', 15);
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: {
+        const QDateTime dt = toDateTime(value);
+        if (!mask.isEmpty())
+            return dt.toString(mask);
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    default:
+        return value.toString();
+    }
+}

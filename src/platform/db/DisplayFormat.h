@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// Display masks of numeric fields ("##,###,##0.00", "000"): "0" a digit always shown, "#" a
+// digit shown when significant, "," thousands grouping, "." the decimal point. Separators
+// follow the locale.
+namespace DisplayFormat {
+QString format(const QVariant &value, const QString &mask);
+QString formatNumber(double value, const QString &mask);
+// A date held as QDateTime, QDate or text ("yyyy-MM-dd HH:mm:ss" or ISO); invalid when none.
+QDateTime toDateTime(const QVariant &value);
+} // namespace DisplayFormat

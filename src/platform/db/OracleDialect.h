@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SqlDialect.h"
+
+// The production engine; here only as the SQL text it produces.
+class OracleDialect : public SqlDialect
+{
+public:
+    Engine engine() const override { return Engine::Oracle; }
+    QString nextValuesSql(const QString &sequence, int count) const override;
+    QString serverNow() const override { return QStringLiteral("SYSDATE"); }
+    QString databaseUser() const override { return QStringLiteral("USER"); }
+    QString dateLiteral(const QDate &date) const override;
+    QString functionCall(const QString &oracleName, const QStringList &args) const override;
+    QString procedureCall(const QString &oracleName, const QStringList &args) const override;
+};

@@ -1,0 +1,28 @@
+#include "PostgresDialect.h"
+
+#include "SqlIdentifier.h"
+
+QString PostgresDialect::nextValuesSql(const QString &sequence, int count) const
+{
+    const QString name = SqlIdentifier::checked(sequence).toLower();
+    if (count <= 1)
+        return QStringLiteral("SELECT nextval('%1') AS SEQUENCIAL").arg(name);
+    return QStringLiteral("SELECT nextval('%1') AS SEQUENCIAL FROM generate_series(1, %2)").arg(name).arg(count);
+}
+
+QString PostgresDialect::dateLiteral(const QDate &date) const
+{
+    return QStringLiteral("TIMESTAMP '%1 00:00:00'").arg(date.toString(Qt::ISODate));
+}
+
+QString PostgresDialect::functionCall(const QString &oracleName, const QStringList &args) const
+{
+    const QStringList p = routineParts(oracleName);
+    const QString name = p.size() == 3 ? QStringLiteral("%1.%2__%3").arg(p[0], p[1], p[2]) : p.join(QLatin1Char('.'));
+    return QStringLiteral("%1(%2)").arg(name, args.join(QLatin1Char(',')));
+}
+
+QString PostgresDialect::procedureCall(const QString &oracleName, const QStringList &args) const
+{
+    return QStringLiteral("SELECT %1").arg(functionCall(oracleName, args));
+}

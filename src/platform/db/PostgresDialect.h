@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SqlDialect.h"
+
+class PostgresDialect : public SqlDialect
+{
+public:
+    Engine engine() const override { return Engine::PostgreSQL; }
+    QString nextValuesSql(const QString &sequence, int count) const override;
+    QString serverNow() const override { return QStringLiteral("LOCALTIMESTAMP(0)"); }
+    QString databaseUser() const override { return QStringLiteral("UPPER(CURRENT_USER)"); }
+    QString dateLiteral(const QDate &date) const override;
+    QString functionCall(const QString &oracleName, const QStringList &args) const override;
+    QString procedureCall(const QString &oracleName, const QStringList &args) const override;
+};

@@ -1,0 +1,131 @@
+#include "Query.h"
+
+#include "DisplayFormat.h"
+#include "SqlStatement.h"
+#include "UpdateSql.h"
+
+#include "platform/Errors.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+
+Query::Query(QObject *parent) : DataSet(parent) {}
+
+Query::Query(const QSqlDatabase &db, QObject *parent) : DataSet(parent), m_db(db) {}
+
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_sql = lines;
+}
+
+void Query::setSql(const QString &text)
+{
+    setSql(text.split(QLatin1Char('\n')));
+}
+
+void Query::setParam(const QString &name, const QVariant &value)
+{
+    for (auto it = m_params.begin(); it != m_params.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+            it.value() = value;
+            return;
+        }
+    }
+    m_params.insert(name, value);
+}
+
+QVariant Query::param(const QString &name) const
+{
+    for (auto it = m_params.constBegin(); it != m_params.constEnd(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+int Query::execSql()
+{
+    close();
+    QSqlQuery q = SqlStatement::exec(m_db, sqlText(), m_params);
+    return q.numRowsAffected();
+}
+
+QVariant Query::normalised(const QVariant &v, const QString &fieldName) const
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::QDate:
+        return v.toDate().startOfDay();
+    case QMetaType::QString: {
+        static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+        const QString s = v.toString();
+        if (stored.match(s).hasMatch() || m_dateFields.contains(fieldName, Qt::CaseInsensitive)) {
+            const QDateTime d = DisplayFormat::toDateTime(s);
+            if (d.isValid())
+                return d;
+        }
+        return v;
+    }
+    default:
+        return v;
+    }
+}
+
+QList<DataSet::Record> Query::fetchRows()
+{
+    QSqlQuery q = SqlStatement::exec(m_db, sqlText(), m_params);
+    const QSqlRecord rec = q.record();
+    QList<Field> defs;
+    for (int i = 0; i < rec.count(); ++i) {
+        Field f;
+        f.name = rec.fieldName(i);
+        switch (rec.field(i).metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            f.type = QMetaType::Double;
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            f.type = QMetaType::QDateTime;
+            break;
+        default:
+            f.type = QMetaType::Type(rec.field(i).metaType().id());
+        }
+        defs.append(f);
+    }
+    QList<Record> rows;
+    while (q.next()) {
+        Record r;
+        r.values.reserve(defs.size());
+        for (int i = 0; i < defs.size(); ++i) {
+            const QVariant v = normalised(q.value(i), defs.at(i).name);
+            if (!v.isNull() && defs[i].type == QMetaType::QString && v.typeId() != QMetaType::QString)
+                defs[i].type = QMetaType::Type(v.typeId()); // SQLite: no declared type
+            r.values.append(v);
+        }
+        r.old = r.values;
+        rows.append(std::move(r));
+    }
+    setFields(defs);
+    return rows;
+}
+
+void Query::applyRecord(UpdateKind kind, const Record &record)
+{
+    if (!updateObject())
+        throw Error(QStringLiteral("%1: no update object to apply the change").arg(objectName()));
+    updateObject()->apply(m_db, *this, kind, record);
+}

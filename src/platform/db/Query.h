@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantMap>
+
+// A data set filled from a SELECT. Its SQL is a list of lines (sorting and filtering rewrite the
+// lines after the marker comments); parameters are named; the rows are fetched into memory.
+// Numbers come back as double, dates as QDateTime (SQLite answers text, recognised by the
+// stored form "yyyy-MM-dd HH:mm:ss"), Null as a null QVariant. Field names are matched without
+// regard to case, as the engines answer in different cases.
+class Query : public DataSet
+{
+    Q_OBJECT
+public:
+    explicit Query(QObject *parent = nullptr);
+    Query(const QSqlDatabase &db, QObject *parent = nullptr);
+
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    QSqlDatabase database() const { return m_db; }
+
+    // Changing the SQL closes the query.
+    const QStringList &sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    void setSql(const QString &text); // split into lines
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const;
+    const QVariantMap &params() const { return m_params; }
+    void clearParams() { m_params.clear(); }
+
+    // Fields whose text values are dates even when they do not look like the stored form.
+    void setDateFields(const QStringList &names) { m_dateFields = names; }
+
+    // Runs a statement that returns no rows; returns the rows affected.
+    int execSql();
+
+protected:
+    QList<Record> fetchRows() override;
+    void applyRecord(UpdateKind kind, const Record &record) override;
+
+private:
+    QVariant normalised(const QVariant &v, const QString &fieldName) const;
+
+    QSqlDatabase m_db;
+    QStringList m_sql;
+    QVariantMap m_params;
+    QStringList m_dateFields;
+};

@@ -1,0 +1,50 @@
+#include "SqlDialect.h"
+
+#include "OracleDialect.h"
+#include "PostgresDialect.h"
+#include "SqlIdentifier.h"
+#include "SqliteDialect.h"
+
+#include "platform/Errors.h"
+
+QVariantMap SqlDialect::nextValuesParams(const QString &, int) const
+{
+    return {};
+}
+
+const SqlDialect &SqlDialect::of(Engine engine)
+{
+    static const OracleDialect oracle;
+    static const PostgresDialect postgres;
+    static const SqliteDialect sqlite;
+    switch (engine) {
+    case Engine::Oracle:
+        return oracle;
+    case Engine::PostgreSQL:
+        return postgres;
+    case Engine::SQLite:
+        break;
+    }
+    return sqlite;
+}
+
+const SqlDialect &SqlDialect::of(const QSqlDatabase &db)
+{
+    const QString driver = db.driverName();
+    if (driver.startsWith(QLatin1String("QOCI")))
+        return of(Engine::Oracle);
+    if (driver.startsWith(QLatin1String("QPSQL")))
+        return of(Engine::PostgreSQL);
+    if (driver.startsWith(QLatin1String("QSQLITE")))
+        return of(Engine::SQLite);
+    throw Error(QStringLiteral("Unsupported database driver: %1").arg(driver));
+}
+
+QStringList SqlDialect::routineParts(const QString &oracleName)
+{
+    const QString name = SqlIdentifier::checked(oracleName);
+    const QStringList parts = name.toLower().split(QLatin1Char('.'));
+    if (parts.size() < 2 || parts.size() > 3)
+        throw Error(QStringLiteral("Invalid routine name: %1").arg(oracleName));
+    return parts;
+}

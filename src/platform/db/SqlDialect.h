@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The few constructs whose spelling differs between the engines. Everything else is written
+// once, in the portable subset all engines accept.
+class SqlDialect
+{
+public:
+    enum class Engine { Oracle, PostgreSQL, SQLite };
+
+    virtual ~SqlDialect() = default;
+    virtual Engine engine() const = 0;
+
+    // A statement giving the next `count` values of `sequence` (a checked, schema-qualified
+    // name) in the column SEQUENCIAL; bound parameters (if any) in `params` order.
+    // Engines that cannot list n values in one statement return one row with the last value
+    // of the block (see sequenceGivesLastOnly).
+    virtual QString nextValuesSql(const QString &sequence, int count) const = 0;
+    virtual bool sequenceGivesLastOnly() const { return false; }
+    // Parameters to bind to nextValuesSql, by name.
+    virtual QVariantMap nextValuesParams(const QString &sequence, int count) const;
+
+    // Expressions.
+    virtual QString serverNow() const = 0;
+    virtual QString databaseUser() const = 0;
+    virtual QString dateLiteral(const QDate &date) const = 0;
+
+    // An ERP routine, from its Oracle name ("velor_pec.pkg_lote_abate.encerrar_pesagem"):
+    // as an expression inside a SELECT, and as a statement that runs a procedure.
+    // `args` are SQL fragments (usually :parameters).
+    virtual QString functionCall(const QString &oracleName, const QStringList &args = {}) const = 0;
+    virtual QString procedureCall(const QString &oracleName, const QStringList &args = {}) const = 0;
+
+    // The value as the engine should receive it (dates as text on SQLite).
+    virtual QVariant toBind(const QVariant &value) const { return value; }
+
+    // The one-row table of SELECTs without a table.
+    QString dual() const { return QStringLiteral("DUAL"); }
+
+    static const SqlDialect &of(Engine engine);
+    static const SqlDialect &of(const QSqlDatabase &db);
+
+protected:
+    // "A.B.C" -> {"a","b","c"}; throws when a part is not a plain identifier.
+    static QStringList routineParts(const QString &oracleName);
+};

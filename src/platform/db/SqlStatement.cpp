@@ -1,0 +1,155 @@
+#include "SqlStatement.h"
+
+#include "SqlDialect.h"
+#include "StatementCounter.h"
+
+#include "platform/Errors.h"
+
+#include <QSqlError>
+
+namespace {
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+// Walks the statement, calling `onText` for copied text and `onParam` for each :name.
+template<typename Text, typename Param>
+void scan(const QString &sql, Text onText, Param onParam)
+{
+    const int n = int(sql.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < n && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            j = qMin(j + 1, n);
+            onText(sql.mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            int j = int(sql.indexOf(QLatin1Char('\n'), i));
+            j = j < 0 ? n : j;
+            onText(sql.mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            int j = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            j = j < 0 ? n : j + 2;
+            onText(sql.mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
+            onText(QStringLiteral("::")); // PostgreSQL cast
+            i += 2;
+        } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char('=')) {
+            onText(QStringLiteral(":="));
+            i += 2;
+        } else if (c == QLatin1Char(':') && i + 1 < n && isNameChar(sql.at(i + 1))) {
+            int j = i + 1;
+            while (j < n && isNameChar(sql.at(j)))
+                ++j;
+            onParam(sql.mid(i + 1, j - i - 1));
+            i = j;
+        } else {
+            onText(QString(c));
+            ++i;
+        }
+    }
+}
+
+QVariant valueFor(const QVariantMap &params, const QString &name)
+{
+    auto it = params.constFind(name);
+    if (it != params.constEnd())
+        return *it;
+    for (auto i = params.constBegin(); i != params.constEnd(); ++i) {
+        if (i.key().compare(name, Qt::CaseInsensitive) == 0)
+            return i.value();
+    }
+    return {};
+}
+
+} // namespace
+
+SqlStatement::Parsed SqlStatement::parse(const QString &sql)
+{
+    Parsed p;
+    p.sql.reserve(sql.size());
+    scan(
+        sql, [&](const QString &t) { p.sql += t; },
+        [&](const QString &name) {
+            p.sql += QLatin1Char('?');
+            p.paramNames.append(name);
+        });
+    return p;
+}
+
+QStringList SqlStatement::parameterNames(const QString &sql)
+{
+    QStringList names;
+    for (const QString &n : parse(sql).paramNames) {
+        bool seen = false;
+        for (const QString &m : std::as_const(names))
+            seen = seen || m.compare(n, Qt::CaseInsensitive) == 0;
+        if (!seen)
+            names.append(n);
+    }
+    return names;
+}
+
+QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+{
+    const Parsed parsed = parse(sql);
+    const SqlDialect &dialect = SqlDialect::of(db);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    StatementCounter::add(db);
+    bool ok;
+    if (parsed.paramNames.isEmpty()) {
+        ok = q.exec(parsed.sql);
+    } else {
+        ok = q.prepare(parsed.sql);
+        if (ok) {
+            for (const QString &name : parsed.paramNames)
+                q.addBindValue(dialect.toBind(valueFor(params, name)));
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        QString text = e.databaseText().trimmed();
+        if (text.isEmpty())
+            text = e.text().trimmed();
+        throw DatabaseError(text, sql, e.nativeErrorCode());
+    }
+    return q;
+}
+
+QVariant SqlStatement::scalar(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery q = exec(db, sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool SqlStatement::isEmptyStatement(const QString &sql)
+{
+    bool empty = true;
+    scan(
+        sql,
+        [&](const QString &t) {
+            if (!t.startsWith(QLatin1String("/*")) && !t.startsWith(QLatin1String("--")) && !t.trimmed().isEmpty())
+                empty = false;
+        },
+        [&](const QString &) { empty = false; });
+    return empty;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// Runs SQL with :name parameters on any engine. The names are found outside literals, quoted
+// names and comments, turned into positional placeholders and bound in order (a name may occur
+// several times). Every statement is counted on its connection; failures throw DatabaseError
+// with the driver's text.
+class SqlStatement
+{
+public:
+    struct Parsed
+    {
+        QString sql;           // with "?" placeholders
+        QStringList paramNames; // one per placeholder, in order, as written
+    };
+
+    static Parsed parse(const QString &sql);
+
+    // Parameter names of `sql`, each once, in order of appearance.
+    static QStringList parameterNames(const QString &sql);
+
+    // Prepares and runs the statement; `params` are matched by name without regard to case.
+    // A parameter without a value is bound as Null. The result is positioned before its first row.
+    static QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
+
+    // Runs the statement and returns the first column of its first row (Null when no row).
+    static QVariant scalar(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
+
+    // True when the text holds nothing but blanks and comments.
+    static bool isEmptyStatement(const QString &sql);
+};

@@ -1,0 +1,52 @@
+#include "SqliteDialect.h"
+
+#include "SqlIdentifier.h"
+
+#include <QDateTime>
+
+QString SqliteDialect::nextValuesSql(const QString &, int) const
+{
+    return QStringLiteral("UPDATE velor_sequence SET last_value = last_value + :n WHERE name = :name "
+                          "RETURNING last_value AS SEQUENCIAL");
+}
+
+QVariantMap SqliteDialect::nextValuesParams(const QString &sequence, int count) const
+{
+    return {{QStringLiteral("n"), qMax(1, count)},
+            {QStringLiteral("name"), SqlIdentifier::checked(sequence).toUpper()}};
+}
+
+QString SqliteDialect::dateLiteral(const QDate &date) const
+{
+    return QStringLiteral("'%1 00:00:00'").arg(date.toString(Qt::ISODate));
+}
+
+QString SqliteDialect::functionCall(const QString &oracleName, const QStringList &args) const
+{
+    return QStringLiteral("%1(%2)").arg(routineParts(oracleName).join(QLatin1String("__")),
+                                        args.join(QLatin1Char(',')));
+}
+
+QString SqliteDialect::procedureCall(const QString &oracleName, const QStringList &args) const
+{
+    return QStringLiteral("SELECT %1").arg(functionCall(oracleName, args));
+}
+
+QString SqliteDialect::dateText(const QDateTime &value)
+{
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QVariant SqliteDialect::toBind(const QVariant &value) const
+{
+    if (value.isNull())
+        return value;
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return dateText(value.toDateTime());
+    case QMetaType::QDate:
+        return dateText(value.toDate().startOfDay());
+    default:
+        return value;
+    }
+}

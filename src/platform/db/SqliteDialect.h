@@ -1,0 +1,21 @@
+#pragma once
+
+#include "SqlDialect.h"
+
+// SQLite keeps its sequences in the table velor_sequence and its dates as ISO text.
+class SqliteDialect : public SqlDialect
+{
+public:
+    Engine engine() const override { return Engine::SQLite; }
+    QString nextValuesSql(const QString &sequence, int count) const override;
+    bool sequenceGivesLastOnly() const override { return true; }
+    QVariantMap nextValuesParams(const QString &sequence, int count) const override;
+    QString serverNow() const override { return QStringLiteral("datetime('now','localtime')"); }
+    QString databaseUser() const override { return QStringLiteral("velor_user()"); }
+    QString dateLiteral(const QDate &date) const override;
+    QString functionCall(const QString &oracleName, const QStringList &args) const override;
+    QString procedureCall(const QString &oracleName, const QStringList &args) const override;
+    QVariant toBind(const QVariant &value) const override;
+
+    static QString dateText(const QDateTime &value);
+};

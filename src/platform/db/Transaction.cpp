@@ -1,0 +1,77 @@
+#include "Transaction.h"
+
+#include "StatementCounter.h"
+
+#include "platform/Errors.h"
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace {
+QSet<QString> &open()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+[[noreturn]] void fail(const QSqlDatabase &db, const char *what)
+{
+    QString text = db.lastError().databaseText().trimmed();
+    if (text.isEmpty())
+        text = db.lastError().text();
+    throw DatabaseError(text, QString::fromLatin1(what), db.lastError().nativeErrorCode());
+}
+} // namespace
+
+bool Transactions::inTransaction(const QSqlDatabase &db)
+{
+    return open().contains(db.connectionName());
+}
+
+void Transactions::begin(const QSqlDatabase &db)
+{
+    StatementCounter::add(db);
+    QSqlDatabase d = db;
+    if (!d.transaction())
+        fail(db, "BEGIN");
+    open().insert(db.connectionName());
+}
+
+void Transactions::commit(const QSqlDatabase &db)
+{
+    StatementCounter::add(db);
+    QSqlDatabase d = db;
+    if (!d.commit())
+        fail(db, "COMMIT");
+    open().remove(db.connectionName());
+}
+
+void Transactions::rollback(const QSqlDatabase &db)
+{
+    StatementCounter::add(db);
+    QSqlDatabase d = db;
+    d.rollback();
+    open().remove(db.connectionName());
+}
+
+TransactionGuard::TransactionGuard(const QSqlDatabase &db) : m_db(db)
+{
+    if (!Transactions::inTransaction(db)) {
+        Transactions::begin(db);
+        m_owner = true;
+    }
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (m_owner && !m_done)
+        Transactions::rollback(m_db);
+}
+
+void TransactionGuard::commit()
+{
+    if (m_owner && !m_done)
+        Transactions::commit(m_db);
+    m_done = true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The statements that write a data set's cached changes: parameters named like a field take
+// the record's new value, ":OLD_<field>" its old value.
+class UpdateSql : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateSql(QObject *parent = nullptr) : QObject(parent) {}
+
+    QStringList modifySql;
+    QStringList insertSql;
+    QStringList deleteSql;
+
+    // Runs the statement of `kind` for `record` of `dataSet` (comment-only statements are
+    // accepted and send nothing).
+    void apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::UpdateKind kind,
+               const DataSet::Record &record) const;
+};

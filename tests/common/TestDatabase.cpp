@@ -1,0 +1,98 @@
+#include "TestDatabase.h"
+
+#include "erp/ErpDatabase.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+QString scratchDatabaseName()
+{
+    return QStringLiteral("velor_test_%1").arg(QCoreApplication::applicationPid());
+}
+
+QUrl adminUrl()
+{
+    const QString url = qEnvironmentVariable("VELOR_TEST_PG");
+    if (url.isEmpty())
+        qFatal("VELOR_TEST_ENGINE=postgres needs VELOR_TEST_PG (postgresql://user@host:port/postgres)");
+    return QUrl(url);
+}
+
+void adminExec(const QString &sql)
+{
+    const QString name = QStringLiteral("erp_test_admin");
+    {
+        QSqlDatabase admin = erp::openPostgres(name, adminUrl());
+        QSqlQuery q(admin);
+        if (!q.exec(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void dropScratchDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(TestDatabase::connectionName(), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(TestDatabase::connectionName());
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratchDatabaseName()));
+}
+
+QSqlDatabase openOnce()
+{
+    if (QSqlDatabase::contains(TestDatabase::connectionName()))
+        return QSqlDatabase::database(TestDatabase::connectionName());
+    try {
+        QSqlDatabase db;
+        if (TestDatabase::isPostgres()) {
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratchDatabaseName()));
+            adminExec(QStringLiteral("CREATE DATABASE %1").arg(scratchDatabaseName()));
+            std::atexit(dropScratchDatabase);
+            QUrl url = adminUrl();
+            url.setPath(QLatin1Char('/') + scratchDatabaseName());
+            db = erp::openPostgres(TestDatabase::connectionName(), url);
+        } else {
+            db = erp::openSqlite(TestDatabase::connectionName(), QString());
+        }
+        erp::createSchema(db);
+        return db;
+    } catch (const std::exception &e) {
+        qFatal("cannot open the test database: %s", e.what());
+    }
+}
+
+} // namespace
+
+QString TestDatabase::engine()
+{
+    const QString e = qEnvironmentVariable("VELOR_TEST_ENGINE");
+    return e.isEmpty() ? QStringLiteral("sqlite") : e;
+}
+
+QSqlDatabase TestDatabase::fresh()
+{
+    QSqlDatabase db = openOnce();
+    try {
+        erp::clearData(db);
+    } catch (const std::exception &e) {
+        qFatal("cannot clear the test database: %s", e.what());
+    }
+    return db;
+}
+
+void TestDatabase::exec(const QString &sql)
+{
+    QSqlQuery q(openOnce());
+    if (!q.exec(sql))
+        qFatal("fixture statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+}

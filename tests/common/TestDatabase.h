@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The ERP stand-in database a test program runs on: SQLite in memory, or a scratch PostgreSQL
+// database created for this program on the server named by VELOR_TEST_PG and dropped at exit.
+// The engine comes from VELOR_TEST_ENGINE ("sqlite", the default, or "postgres").
+class TestDatabase
+{
+public:
+    static QString engine();
+    static bool isPostgres() { return engine() == QLatin1String("postgres"); }
+
+    // The connection with the schema and no rows (sequences restarted). The schema is created
+    // once per program; every call empties the data again.
+    static QSqlDatabase fresh();
+
+    // Runs one statement on the connection and fails the test program loudly when it fails:
+    // fixtures are built with it.
+    static void exec(const QString &sql);
+
+    static QString connectionName() { return QStringLiteral("erp_test"); }
+};
