@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
+
+class LanguageDispatcher;
+
+// The database component "Data_Base": adopts the host's connection (a copy of its
+// QSqlDatabase; Qt shares the underlying connection) and never closes it. Every statement of
+// the module reaches the database through it.
+class DatabaseComponent : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DatabaseComponent(QObject *parent = nullptr);
+
+    static QString databaseName() { return QStringLiteral("Data_Base"); }
+
+    // KEY=value lines.
+    QStringList params;
+    QString param(const QString &key) const;
+
+    // Runs when the component opens a connection of its own (openOwn), never on attach.
+    std::function<void()> afterConnect;
+
+    void attach(const QSqlDatabase &handle);
+    void detach();
+    bool isAttached() const { return m_connection.isValid(); }
+    // Opens a connection of its own (a clone of `settings`) and runs afterConnect; a failure
+    // closes it again and passes on.
+    void openOwn(const QSqlDatabase &settings, const QString &connectionName);
+
+    // The connection; throws Error when none is attached.
+    QSqlDatabase connection() const;
+
+private:
+    QSqlDatabase m_connection;
+    QString m_ownConnection;
+};
+
+// The module's one non-visual container: the database component and the language dispatcher.
+class TDataModule_Library : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject *parent = nullptr);
+    ~TDataModule_Library() override;
+
+    DatabaseComponent *Database1 = nullptr;
+    LanguageDispatcher *siLangDispatcher_Main = nullptr;
+
+    // Loads the optional localizer file next to the host executable.
+    void DataModuleCreate();
+    // Prepares a session that Database1 opened itself (role, NLS, company).
+    void Database1AfterConnect();
+    // Makes the company the session's current company.
+    void SetEmpresa(double codigoEmpresa);
+
+    // The database of that name ("Data_Base", matched without regard to case); throws Error
+    // for another name or when nothing is attached.
+    static QSqlDatabase database(const QString &name = DatabaseComponent::databaseName());
+};
+
+extern TDataModule_Library *DataModule_Library;
