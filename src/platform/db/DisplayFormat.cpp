@@ -15,14 +15,13 @@ QString DisplayFormat::formatNumber(double value, const QString &mask)
     const bool group = integerPart.contains(QLatin1Char(','));
 
     const QLocale locale;
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
-    QString whole = digits;
-    QString fraction;
-    const int point = int(digits.indexOf(QLatin1Char('.')));
-    if (point >= 0) {
-        whole = digits.left(point);
-        fraction = digits.mid(point + 1);
-    }
+    // Halves round away from zero, as people expect of a weight.
+    const double scaled = std::round(std::fabs(value) * std::pow(10.0, decimals));
+    QString digits = QString::number(scaled, 'f', 0);
+    while (digits.size() <= decimals)
+        digits.prepend(QLatin1Char('0'));
+    QString whole = digits.left(digits.size() - decimals);
+    const QString fraction = digits.right(decimals);
     if (whole == QLatin1String("0") && minDigits == 0)
         whole.clear();
     while (whole.size() < minDigits)
@@ -32,7 +31,7 @@ QString DisplayFormat::formatNumber(double value, const QString &mask)
             whole.insert(i, locale.groupSeparator());
     }
     QString out = whole;
-    if (!fraction.isEmpty())
+    if (decimals > 0)
         out += locale.decimalPoint() + fraction;
     const bool negative = value < 0 && out.contains(QRegularExpression(QStringLiteral("[1-9]")));
     return negative ? locale.negativeSign() + out : out;
