@@ -1,0 +1,155 @@
+-- PostgreSQL-only objects: DUAL, the slaughter-record trigger and the ERP routines.
+-- Runs after tables.sql and the sequences. Routine spelling: SCHEMA.PACKAGE.ROUTINE becomes
+-- schema.package__routine. Numeric arguments are numeric so that callers may bind doubles.
+
+CREATE TABLE public.dual (dummy varchar(1));
+INSERT INTO public.dual (dummy) VALUES ('X');
+
+CREATE FUNCTION velor_pec.trg_carcaca_pesagem_registro_abate() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    INSERT INTO velor_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, id_lote_abate, data_abate,
+                                          sequencia_abate, id_especie, id_qualidade, id_tipificacao,
+                                          id_tipificacao_b, id_endereco_almoxarifado, id_endereco_almoxarifado_b)
+    VALUES (nextval('velor_pec.sq_registro_abate'), NEW.id_carcaca_pesagem, NEW.id_lote_abate,
+            (SELECT l.data FROM velor_pec.lote_abate l WHERE l.id_lote_abate = NEW.id_lote_abate),
+            (SELECT COUNT(*) + 1 FROM velor_pec.registro_abate r WHERE r.id_lote_abate = NEW.id_lote_abate),
+            NEW.id_especie_gado, NEW.id_qualidade_carcaca, NEW.id_tipificacao_gado, NEW.id_tipificacao_gado_b,
+            NEW.id_endereco_almoxarifado, NEW.id_endereco_almoxarifado_b);
+    RETURN NEW;
+  END IF;
+  DELETE FROM velor_pec.registro_abate WHERE id_carcaca_pesagem = OLD.id_carcaca_pesagem;
+  RETURN OLD;
+END $$;
+
+CREATE TRIGGER trg_carcaca_pesagem_ins AFTER INSERT ON velor_pec.carcaca_pesagem
+  FOR EACH ROW EXECUTE FUNCTION velor_pec.trg_carcaca_pesagem_registro_abate();
+CREATE TRIGGER trg_carcaca_pesagem_del AFTER DELETE ON velor_pec.carcaca_pesagem
+  FOR EACH ROW EXECUTE FUNCTION velor_pec.trg_carcaca_pesagem_registro_abate();
+
+-- VELOR.PKG_VELOR: the session's company lives in a session setting.
+CREATE FUNCTION velor.pkg_velor__set_empresa(p_codigo_empresa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('velor.empresa', COALESCE(trunc(p_codigo_empresa)::text, ''), false);
+END $$;
+
+CREATE FUNCTION velor.pkg_velor__get_empresa() RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT NULLIF(current_setting('velor.empresa', true), '')::numeric::integer
+$$;
+
+CREATE FUNCTION velor.pkg_velor__get_no_insert() RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT d.no_insert FROM velor.usuario_direito d WHERE d.usuario = UPPER(CURRENT_USER)
+$$;
+
+CREATE FUNCTION velor.pkg_velor__get_no_update() RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT d.no_update FROM velor.usuario_direito d WHERE d.usuario = UPPER(CURRENT_USER)
+$$;
+
+CREATE FUNCTION velor.pkg_velor__get_no_delete() RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT d.no_delete FROM velor.usuario_direito d WHERE d.usuario = UPPER(CURRENT_USER)
+$$;
+
+-- Date and number conventions are the client's business here; nothing to set.
+CREATE FUNCTION velor.set_nls_parameters() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+END $$;
+
+CREATE FUNCTION velor.permissao_empresa(p_codigo_empresa numeric) RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM velor.usuario_empresa_negada n
+                           WHERE n.usuario = UPPER(CURRENT_USER) AND n.codigo_empresa = p_codigo_empresa)
+              THEN 0 ELSE 1 END
+$$;
+
+CREATE FUNCTION velor.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT p_mensagem
+$$;
+
+CREATE FUNCTION velor_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO velor_fis.inconsistencia_contabilizacao
+         (codigo_empresa, data, chave, especie, documento, descricao_erro)
+  SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
+    FROM velor_fis.inconsistencia_contabil_pendente;
+END $$;
+
+CREATE FUNCTION velor_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM velor_fis.inconsistencia_contabil_pendente;
+END $$;
+
+-- Heads received for a purchase order: with a lot, the heads its pens take from the order's
+-- receipt items; without one, the items' quantities. An optional species narrows the items.
+CREATE FUNCTION velor_pec.pkg_especie_gado__soma_especie_gado(p_id_ordem_compra_gado numeric,
+                                                              p_id_especie_gado numeric,
+                                                              p_id_lote_abate numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_id_lote_abate IS NULL THEN
+           (SELECT COALESCE(SUM(i.quantidade), 0)
+              FROM velor_pec.item_recebimento_gado i
+              JOIN velor_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+             WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado
+               AND (p_id_especie_gado IS NULL OR i.id_especie_gado = p_id_especie_gado))
+         ELSE
+           (SELECT COALESCE(SUM(lc.quantidade), 0)
+              FROM velor_pec.lote_abate_curral lc
+              JOIN velor_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+              JOIN velor_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+             WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado
+               AND lc.id_lote_abate = p_id_lote_abate
+               AND (p_id_especie_gado IS NULL OR i.id_especie_gado = p_id_especie_gado))
+         END
+$$;
+
+CREATE FUNCTION velor_pec.pkg_lote_abate__encerrar_pesagem(p_id_lote_abate numeric,
+                                                           p_codigo_empresa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velor_pec.lote_abate
+     SET data_encerramento = LOCALTIMESTAMP(0), usuario_encerramento = UPPER(CURRENT_USER)
+   WHERE id_lote_abate = p_id_lote_abate;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+  END IF;
+END $$;
+
+CREATE FUNCTION velor_pec.pkg_lote_abate__liberar_pesagem(p_id_lote_abate numeric,
+                                                          p_codigo_empresa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velor_pec.lote_abate
+     SET data_encerramento = NULL, usuario_encerramento = NULL
+   WHERE id_lote_abate = p_id_lote_abate;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+  END IF;
+END $$;
+
+CREATE FUNCTION velor_pcp.pkg_quarteio__gera_quarteio_pesagem_carcaca(p_id_carcaca_pesagem numeric,
+                                                                      p_opcao numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM velor_pec.carcaca_pesagem c WHERE c.id_carcaca_pesagem = p_id_carcaca_pesagem) THEN
+    RAISE EXCEPTION 'Pesagem de carcaça % não encontrada.', p_id_carcaca_pesagem;
+  END IF;
+  INSERT INTO velor_pcp.quarteio_pesagem (id_carcaca_pesagem, data, usuario)
+  SELECT p_id_carcaca_pesagem, LOCALTIMESTAMP(0), UPPER(CURRENT_USER)
+   WHERE NOT EXISTS (SELECT 1 FROM velor_pcp.quarteio_pesagem q WHERE q.id_carcaca_pesagem = p_id_carcaca_pesagem);
+END $$;
+
+CREATE FUNCTION velor_pcp.pkg_quarteio__estorna_quart_pesagem_carcaca(p_id_carcaca_pesagem numeric,
+                                                                      p_opcao numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM velor_pcp.quarteio_pesagem WHERE id_carcaca_pesagem = p_id_carcaca_pesagem;
+END $$;
