@@ -58,8 +58,8 @@ struct Window
     }
 };
 
-// Pixels of an image that differ clearly from its background colour (the pixel at the
-// middle of the left border area is not used: the frame may differ).
+// Bounds of the pixels that differ clearly from the background, leaving out the frame;
+// darkest receives the lightness of the darkest of them.
 QRect inkBounds(const QImage &image, QColor background, int *darkest = nullptr)
 {
     QRect bounds;
