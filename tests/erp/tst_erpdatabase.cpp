@@ -119,6 +119,8 @@ private Q_SLOTS:
     void inconsistenciesAreRecordedAndReset();
     void insertingAWeighingCreatesItsSlaughterRecord();
     void deletingAWeighingRemovesItsSlaughterRecord();
+    void numbersBoundAsDoublesAreStored();
+    void warehouseViewServesTheAddressSearch();
     void sequencesGiveConsecutiveValues();
     void everyNamedSequenceExists_data();
     void everyNamedSequenceExists();
@@ -393,6 +395,62 @@ void TestErpDatabase::deletingAWeighingRemovesItsSlaughterRecord()
     TestDatabase::exec(u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 5"_s);
     QCOMPARE(count(u"VELOR_PEC.REGISTRO_ABATE"_s), 0);
     QCOMPARE(count(u"VELOR_PEC.CARCACA_PESAGEM"_s), 0);
+}
+
+// The module binds keys, codes and weights as doubles, also when whole.
+void TestErpDatabase::numbersBoundAsDoublesAreStored()
+{
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, '2025-03-14 00:00:00')"_s);
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::connectionName()));
+    QVERIFY(q.prepare(u"INSERT INTO VELOR_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, PESO1, CARCACA2, PESO2, "
+                      "ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_ENDERECO_ALMOXARIFADO, ORIGEM, TARA, NOME_TERMINAL, ID_IDADE) "
+                      "VALUES (:id, :lote, :c1, :p1, :c2, :p2, :especie, :classe, :endereco, 'M', :tara, :terminal, :idade)"_s));
+    q.bindValue(u":id"_s, 12.0);
+    q.bindValue(u":lote"_s, 5.0);
+    q.bindValue(u":c1"_s, 1.0);
+    q.bindValue(u":p1"_s, 131.4);
+    q.bindValue(u":c2"_s, 2.0);
+    q.bindValue(u":p2"_s, 130.95);
+    q.bindValue(u":especie"_s, 1.0);
+    q.bindValue(u":classe"_s, 113.0);
+    q.bindValue(u":endereco"_s, 0.0);
+    q.bindValue(u":tara"_s, 2.5);
+    q.bindValue(u":terminal"_s, u"BALANCA01"_s);
+    q.bindValue(u":idade"_s, QVariant(QMetaType::fromType<double>()));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+
+    QVERIFY(q.prepare(u"SELECT ID_CARCACA_PESAGEM, PESO1 + PESO2, ID_IDADE FROM VELOR_PEC.CARCACA_PESAGEM "
+                      "WHERE ID_LOTE_ABATE = :lote AND ID_CARCACA_PESAGEM = :id"_s));
+    q.bindValue(u":lote"_s, 5.0);
+    q.bindValue(u":id"_s, 12.0);
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toLongLong(), 12);
+    QCOMPARE(q.value(1).toDouble(), 262.35);
+    QVERIFY(q.value(2).isNull());
+    if (!TestDatabase::isPostgres())
+        QCOMPARE(scalar(u"SELECT typeof(ID_CARCACA_PESAGEM) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toString(), u"integer"_s);
+    QCOMPARE(scalar(u"SELECT ID_LOTE_ABATE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_CARCACA_PESAGEM = ?"_s, {12.0}).toInt(), 5);
+}
+
+void TestErpDatabase::warehouseViewServesTheAddressSearch()
+{
+    TestDatabase::exec(u"INSERT INTO VELOR_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, ATIVO) VALUES (1, 1, 'A1', 1), (2, 2, 'A2', 1)"_s);
+    TestDatabase::exec(u"INSERT INTO VELOR_MAT.CAMARA (ID_CAMARA, DESCRICAO, TIPO_CAMARA, ATIVO, CAPACIDADE, SEQUENCIA_ARMAZENAGEM) "
+                       "VALUES (1, 'C1', 'C', 1, 10, 2), (2, 'S1', 'S', 1, 10, 1), (3, 'M1', 'M', 1, 10, 3)"_s);
+    TestDatabase::exec(u"INSERT INTO VELOR_MAT.ENDERECO_ALMOXARIFADO (ID_ENDERECO_ALMOXARIFADO, ID_CAMARA, CODIGO_ALMOXARIFADO, DESCRICAO, ATIVO) "
+                       "VALUES (10, 1, 1, 'TRILHO 1', 1), (11, 2, 1, 'SEQUESTRO 1', 1), (12, 3, 1, 'MIUDOS', 1), "
+                       "(13, 1, 1, 'INATIVO', 0), (20, 1, 2, 'OUTRA EMPRESA', 1)"_s);
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::connectionName()));
+    QVERIFY2(q.exec(u"SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\" "
+                    "FROM VELOR_MAT.ENDERECO_ALMOXARIFADO E, VELOR_MAT.V_ALMOXARIFADO A, VELOR_MAT.CAMARA CAMARA "
+                    "WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND CAMARA.ID_CAMARA = E.ID_CAMARA "
+                    "AND CAMARA.TIPO_CAMARA IN ('C', 'S') AND A.CODIGO_EMPRESA = '1' AND E.ATIVO = 1 AND CAMARA.ATIVO = 1 "
+                    "ORDER BY CAMARA.SEQUENCIA_ARMAZENAGEM"_s),
+             qPrintable(q.lastError().text()));
+    QList<int> found;
+    while (q.next())
+        found << q.value(0).toInt();
+    QCOMPARE(found, (QList<int>{11, 10}));
 }
 
 void TestErpDatabase::sequencesGiveConsecutiveValues()
