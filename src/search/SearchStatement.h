@@ -1,0 +1,68 @@
+#pragma once
+
+#include "search/SearchTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Statement text of the search dialogs that wrap the caller's SELECT as an inline view. The
+// caller's statement is never edited: the dialog's own WHERE and ORDER BY lines go after it,
+// found by their marker lines, so that they see the caller's column aliases. The typed word is
+// always a bound parameter (parameterName()); only column names, quoted, enter the text.
+class SearchStatement
+{
+public:
+    static QString whereMarker() { return QStringLiteral("/* Clausula WHERE */"); }
+    static QString orderByMarker() { return QStringLiteral("/* Clausula ORDER BY */"); }
+    // Name of the bound search value (without the colon).
+    static QString parameterName() { return QStringLiteral("PESQUISA_VALOR"); }
+
+    // The comparison that follows the column expression (" LIKE :PESQUISA_VALOR") and the
+    // value to bind for it; the value is trimmed and, for the LIKE operators, gets its "%".
+    struct Predicate
+    {
+        QString comparison;
+        QString value;
+    };
+    static Predicate predicado(SearchOperator op, const QString &valor);
+    // The same from the operator's own text ("Contendo", "Iniciado", "=", ...); throws Error
+    // for an unknown operator.
+    static Predicate predicado(const QString &operador, const QString &valor);
+
+    // Operator texts as written in the source (translated for display by the dialogs).
+    static const char *operatorText(SearchOperator op);
+    static std::optional<SearchOperator> operatorFromText(const QString &text);
+    static bool isPattern(SearchOperator op);
+
+    // The column as compared: upper- or lower-cased text, or the bare column. Case functions and
+    // LIKE get the column as text, since not every engine converts numbers and dates by itself.
+    static QString columnExpression(const QString &column, SearchCase mode, SearchOperator op);
+    // The typed word in the case of the mode.
+    static QString caseValue(const QString &word, SearchCase mode);
+
+    // The complete condition line ("WHERE ...") and the value to bind.
+    struct Condition
+    {
+        QString line;
+        QString value;
+    };
+    static Condition condition(const QString &column, SearchCase mode, SearchOperator op, const QString &word);
+
+    // "SELECT * FROM (", the caller's statement as one entry, ")", the WHERE marker, the ORDER BY
+    // marker and, when orderField is not empty, "ORDER BY" with it quoted.
+    static QStringList wrap(const QString &callerSql, const QString &orderField = {});
+
+    // Replaces whatever follows the last WHERE marker up to the last ORDER BY marker with
+    // `conditionLine`; the sort after the ORDER BY marker stays. Throws Error without markers.
+    static QStringList withCondition(const QStringList &lines, const QString &conditionLine);
+
+    // Replaces the last ORDER BY marker and everything after it with the marker and an ascending
+    // sort on `field`.
+    static QStringList withOrder(const QStringList &lines, const QString &field);
+
+    // Index of the last line containing `marker`, -1 when none does.
+    static int lastLineWith(const QStringList &lines, const QString &marker);
+};

@@ -1,0 +1,152 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>InlineViewSearchDialog</name>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="78"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="80"/>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="82"/>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="96"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="97"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="98"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialogBase</name>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="152"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="153"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="154"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="155"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="156"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="93"/>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="94"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="95"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="96"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="97"/>
+        <source>Conteúdo</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="98"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Uses the content of the field for the search</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="99"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="100"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Uses the start of the field for the search</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="101"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="102"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Uses the end of the field for the search</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="218"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="48"/>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="49"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="50"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="50"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="52"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="51"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="53"/>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,152 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>InlineViewSearchDialog</name>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="78"/>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="80"/>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="82"/>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="96"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="97"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/search/InlineViewSearchDialog.cpp" line="98"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialogBase</name>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="152"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="153"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="154"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="155"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/search/SearchDialogBase.cpp" line="156"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="93"/>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="94"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="95"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="96"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="97"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="98"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="99"/>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="100"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="101"/>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="102"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal.cpp" line="218"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="48"/>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="49"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="50"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="50"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="52"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="51"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="53"/>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+</context>
+</TS>
