@@ -117,7 +117,8 @@ SearchStatement::Condition SearchStatement::condition(const QString &column, Sea
 
 QStringList SearchStatement::wrap(const QString &callerSql, const QString &orderField)
 {
-    QStringList lines{QStringLiteral("SELECT * FROM ("), callerSql, QStringLiteral(")"), whereMarker(),
+    // The inline view needs its alias on PostgreSQL.
+    QStringList lines{QStringLiteral("SELECT * FROM ("), callerSql, QStringLiteral(") T"), whereMarker(),
                       orderByMarker()};
     if (!orderField.trimmed().isEmpty())
         lines.append(QStringLiteral("ORDER BY ") + SqlIdentifier::quoted(orderField.trimmed()));

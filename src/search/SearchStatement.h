@@ -51,7 +51,7 @@ public:
     };
     static Condition condition(const QString &column, SearchCase mode, SearchOperator op, const QString &word);
 
-    // "SELECT * FROM (", the caller's statement as one entry, ")", the WHERE marker, the ORDER BY
+    // "SELECT * FROM (", the caller's statement as one entry, ") T", the WHERE marker, the ORDER BY
     // marker and, when orderField is not empty, "ORDER BY" with it quoted.
     static QStringList wrap(const QString &callerSql, const QString &orderField = {});
 
