@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class DataSet;
+class Query;
+
+// What happens when a weighing of the carcass weighing window is inserted or posted: inserts
+// are refused (weighings come from generation and import); a posted weighing is reclassified
+// by its total weight less the company's default discount, and its change is written at once.
+class WeighingPostRules
+{
+    Q_DECLARE_TR_FUNCTIONS(WeighingPostRules)
+public:
+    // The two discount columns of the company's cattle parameters (Q_Parametro).
+    struct Parameters
+    {
+        int utilizaDescontoDefaultPreco = 0;
+        double percDescontoAcertoPreco = 0;
+    };
+    // Reads them from the current row of a parameters query; a closed or empty one gives zeros.
+    static Parameters parametersFrom(const DataSet &qParametro);
+
+    // `classQuery` is the window's weight class look-up (Q_ClassificacaoPesagem); it is given
+    // the look-up statement here.
+    explicit WeighingPostRules(Query &classQuery);
+    WeighingPostRules(Query &classQuery, const Parameters &parameters);
+
+    void setParameters(const Parameters &parameters) { m_parameters = parameters; }
+    const Parameters &parameters() const { return m_parameters; }
+
+    // The discount in kg for a total weight.
+    static double discount(const Parameters &parameters, double pesoTotal);
+
+    // MainTableBeforeInsert: every insert is refused silently (throws Abort).
+    static void beforeInsert(DataSet &mainTable);
+
+    // MainTableBeforePost: sets ID_CLASSIFICACAO_PESAGEM (and DESCRICAO_CLASSIFICACAO, TOTAL
+    // when the data set has them) and PERCENTUAL_DESCONTO_PESO on the record being posted.
+    // When no class fits, shows the error, closes the class query and throws Abort, so the
+    // post stops and the record stays in edit.
+    void beforePost(DataSet &mainTable, double codigoEmpresa);
+
+    // MainTableAfterPost: writes the posted change with the update object's modify statement
+    // and clears the change cache (no explicit transaction: auto-commit makes it permanent).
+    static void afterPost(Query &mainTable);
+
+    // Work value of the last post: PESO1 + PESO2.
+    double pesoTotal() const { return m_pesoTotal; }
+
+private:
+    Query &m_classQuery;
+    Parameters m_parameters;
+    double m_pesoTotal = 0;
+};
