@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat toolbar button of the module: 65 x 26, a small glyph above a bold navy caption, no
+// frame until the mouse is over it, never takes the keyboard focus (the focused edit keeps it,
+// so its exit handling runs when the button's action asks for it).
+class FlatSpeedButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    enum class Glyph { None, New, Edit, Delete, Find, Search, Filter, Print, Exit, Save, Close, Import, Generate, Settings };
+
+    explicit FlatSpeedButton(Glyph glyph = Glyph::None, QWidget *parent = nullptr);
+
+    Glyph glyph() const { return m_glyph; }
+    void setGlyph(Glyph glyph);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // Draws `glyph` into `box` (about 12 x 12 pixels), greyed when disabled.
+    static void paintGlyph(QPainter &painter, const QRectF &box, Glyph glyph, bool enabled);
+
+    // Whether the caption fits the button's width in its font.
+    bool captionFits() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    Glyph m_glyph;
+    bool m_hover = false;
+};

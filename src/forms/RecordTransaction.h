@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class DataSet;
+class Query;
+
+// The save and delete transactions of a record editor on the caller's query (cached updates
+// written through its update object). A failure rolls back and passes on: a failed save
+// leaves the record in edit with the user's values, a failed delete discards the cached
+// changes.
+class RecordTransaction
+{
+public:
+    // Runs inside the transaction; true for a delete, false for a save.
+    using CommitHook = std::function<void(bool deleting)>;
+
+    static void save(Query &table, const CommitHook &onCommit);
+    static void removeCurrent(Query &table, const CommitHook &onCommit);
+
+    // True when the change cache holds posted changes (the record being edited, not yet
+    // posted, does not count).
+    static bool cachePending(const DataSet &table);
+};

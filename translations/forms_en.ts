@@ -1,0 +1,216 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Advertência</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="114"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="115"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="117"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grava</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="118"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="120"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="124"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="130"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="135"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="177"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="178"/>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="180"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="181"/>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="183"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="184"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="187"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Pesquisa</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="190"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="193"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="203"/>
+        <source>Listagem </source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <location filename="../src/forms/TF_Global_Form5.cpp" line="29"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="54"/>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="55"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+</TS>

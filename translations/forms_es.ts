@@ -1,0 +1,216 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Advertência</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Abortar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="114"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="115"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="117"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grava</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="118"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="120"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="124"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="130"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="135"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="177"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="178"/>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="180"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="181"/>
+        <source>Altera o registro corrente</source>
+        <translation>Edita el registro actual</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="183"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="184"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="187"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
+        <source>Localiza um registro</source>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Pesquisa</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="190"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="193"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="203"/>
+        <source>Listagem </source>
+        <translation>Listado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <location filename="../src/forms/TF_Global_Form5.cpp" line="29"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="54"/>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="55"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+</TS>
