@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../src/errors/TF_Erro.cpp" line="105"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_Erro.cpp" line="106"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_Erro.cpp" line="107"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_Erro.cpp" line="108"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="116"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="117"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="118"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+</context>
+</TS>
