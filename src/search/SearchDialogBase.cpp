@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -164,9 +163,11 @@ void SearchDialogBase::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void SearchDialogBase::showEvent(QShowEvent *event)
+void SearchDialogBase::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
+    const bool showing = visible && !isVisible();
+    QDialog::setVisible(visible);
+    // After the dialog placed its own focus, so that the show handler's focus and selection stay.
+    if (showing)
         ErrorGuard::run([this] { formShow(); });
 }

@@ -24,6 +24,9 @@ public:
     ::Query *query() const { return m_query; }
     DataGrid *grid() const { return m_grid; }
 
+    // Runs the show handler once the dialog is up.
+    void setVisible(bool visible) override;
+
 protected:
     explicit SearchDialogBase(QWidget *parent);
 
@@ -55,7 +58,6 @@ protected:
     QVariant currentValue(int column) const;
 
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
     ::Query *m_query = nullptr;
     DataGrid *m_grid = nullptr;

@@ -27,6 +27,7 @@ QList<SearchOperator> TF_PesquisaGlobal2::operatorList()
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent) : InlineViewSearchDialog(operatorList(), parent)
 {
     setObjectName(u"F_PesquisaGlobal2"_s);
+    m_actionWordSearch->setObjectName(u"Localizar1"_s);
     m_searchButton = new QPushButton(m_panel);
     m_searchButton->setObjectName(u"B_Pesquisa"_s);
     m_searchButton->setAutoDefault(false);

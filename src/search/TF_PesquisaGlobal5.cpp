@@ -29,6 +29,7 @@ QList<SearchOperator> TF_PesquisaGlobal5::operatorList()
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : InlineViewSearchDialog(operatorList(), parent)
 {
     setObjectName(u"F_PesquisaGlobal5"_s);
+    m_actionSearch->setObjectName(u"Localizar1"_s);
     m_searchButton = addToolbarButton(u"B_Localiza"_s);
     m_searchButton->setEnabled(false);
     connect(m_searchButton, &QPushButton::clicked, this, guarded([this] { search(); }));
