@@ -1,8 +1,17 @@
 #include "DataModuleLibrary.h"
 
+#include "ErpRoutines.h"
+#include "SessionRole.h"
+
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSqlError>
 
 TDataModule_Library *DataModule_Library = nullptr;
@@ -40,15 +49,14 @@ void DatabaseComponent::detach()
 void DatabaseComponent::openOwn(const QSqlDatabase &settings, const QString &connectionName)
 {
     detach();
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(settings, connectionName);
-    if (!db.open()) {
-        const QString text = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+    // No local copy of the connection may outlive a failure: removing it needs the last one.
+    m_connection = QSqlDatabase::cloneDatabase(settings, connectionName);
+    m_ownConnection = connectionName;
+    if (!m_connection.open()) {
+        const QString text = m_connection.lastError().text();
+        detach();
         throw DatabaseError(text, QString());
     }
-    m_connection = db;
-    m_ownConnection = connectionName;
     try {
         if (afterConnect)
             afterConnect();
@@ -81,19 +89,54 @@ TDataModule_Library::~TDataModule_Library()
         DataModule_Library = nullptr;
 }
 
+QString TDataModule_Library::localizerPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+}
+
 void TDataModule_Library::DataModuleCreate()
 {
-    // The localizer file is loaded here (left to the module core work).
+    const QString path = localizerPath();
+    if (!QFileInfo(path).isFile())
+        return;
+    // The second language the file defines is the one this module's sites use.
+    if (cxLocalizer.loadFromFile(path) && cxLocalizer.selectLanguage(1))
+        cxLocalizer.activate();
+}
+
+double TDataModule_Library::defaultCompany() const
+{
+    const QString text = Database1->param(QStringLiteral("DEFAULT COMPANY")).trimmed();
+    bool ok = false;
+    double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    return ok ? value : 1.0;
 }
 
 void TDataModule_Library::Database1AfterConnect()
 {
-    // Role, NLS and company statements (left to the module core work).
+    Query q(Database1->connection());
+    const SqlDialect &dialect = SqlDialect::of(q.database());
+    const QString role = SessionRole::statement(dialect, SessionRole::password());
+    if (!role.isEmpty()) {
+        q.setSql(role);
+        q.execSql();
+    }
+    q.setSql(dialect.procedureCall(ErpRoutines::setNlsParameters()));
+    q.execSql();
+    q.setSql(dialect.procedureCall(ErpRoutines::setEmpresa(), {QStringLiteral(":empresa")}));
+    q.setParam(QStringLiteral("empresa"), defaultCompany());
+    q.execSql();
 }
 
-void TDataModule_Library::SetEmpresa(double)
+void TDataModule_Library::SetEmpresa(double codigoEmpresa)
 {
-    // Left to the module core work.
+    Query q(Database1->connection());
+    q.setSql(SqlDialect::of(q.database())
+                 .procedureCall(ErpRoutines::setEmpresa(), {QStringLiteral(":empresa")}));
+    q.setParam(QStringLiteral("empresa"), codigoEmpresa);
+    q.execSql();
 }
 
 QSqlDatabase TDataModule_Library::database(const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ComponentLocalizer.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -51,6 +53,11 @@ public:
 
     DatabaseComponent *Database1 = nullptr;
     LanguageDispatcher *siLangDispatcher_Main = nullptr;
+    // Active only when the localisation file was found.
+    ComponentLocalizer cxLocalizer;
+
+    // The grid and editor localisation file: "traducaodevexpress.ini" beside the executable.
+    static QString localizerPath();
 
     // Loads the optional localizer file next to the host executable.
     void DataModuleCreate();
@@ -58,6 +65,9 @@ public:
     void Database1AfterConnect();
     // Makes the company the session's current company.
     void SetEmpresa(double codigoEmpresa);
+
+    // "DEFAULT COMPANY" of Database1's parameters as a number; 1 when absent or not a number.
+    double defaultCompany() const;
 
     // The database of that name ("Data_Base", matched without regard to case); throws Error
     // for another name or when nothing is attached.

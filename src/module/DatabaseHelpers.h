@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -25,8 +26,13 @@ QVariant EmpresaAtual();
 QString NomeEmpresa(double codigoEmpresa);
 std::optional<QImage> LogotipoEmpresa();
 QString UsuarioBanco();
+// `extraCondition` is SQL text written by the calling code (never typed by a person); it is
+// added as a second line "AND (<condition>)".
 QVariant BuscaValor(const QString &table, const QString &column, const QString &keyColumn,
                     const QVariant &key, const QString &extraCondition = {});
+// The statement lines BuscaValor runs (the key is the parameter :1).
+QStringList BuscaValorSql(const QString &table, const QString &column, const QString &keyColumn,
+                          const QString &extraCondition = {});
 QVariant ConfiguracaoSistema(const QString &column);
 void GravaLogAuditoria(const QString &log, const QString &action, const QString &formName);
 bool RegistroAlterado(const DataSet *query);
@@ -34,6 +40,7 @@ QString ObtemNomeTerminal();
 QString ParametrosSessaoBanco();
 QVariant IIf(const QVariant &condition, const QVariant &ifTrue, const QVariant &ifFalse);
 
-// Audit rows are written only once a list window has been created in this module.
-void setListWindowCreated();
+// Audit rows are written only once a list window has been created in this module (the list
+// window base calls setListWindowCreated(); tests may clear it again).
+void setListWindowCreated(bool created = true);
 bool listWindowCreated();

@@ -1,0 +1,6 @@
+#include "ModuleApplication.h"
+
+ModuleApplication::ModuleApplication()
+{
+    setObjectName(QStringLiteral("ModuleApplication"));
+}

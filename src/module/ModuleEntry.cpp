@@ -1,0 +1,110 @@
+#include "ModuleEntry.h"
+
+#include "DataModuleLibrary.h"
+#include "DatabaseHelpers.h"
+#include "ModuleApplication.h"
+#include "ModuleObjects.h"
+
+#include "carcass/TF_CarcacaPesagem.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
+#include "platform/db/Query.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+QPointer<ModuleApplication> s_application;
+
+// Closes every data set of the module that reads from the connection.
+void closeDataSetsOn(const QSqlDatabase &connection)
+{
+    const QString name = connection.connectionName();
+    for (QObject *root : {static_cast<QObject *>(s_application.data()), static_cast<QObject *>(DataModule_Library)}) {
+        if (!root)
+            continue;
+        for (Query *query : root->findChildren<Query *>()) {
+            if (query->database().connectionName() == name)
+                query->close();
+        }
+    }
+}
+
+} // namespace
+
+void ModuleEntry::load()
+{
+    if (s_application)
+        return;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw Error(QStringLiteral("The carcass weighing module needs a QApplication."));
+    s_application = new ModuleApplication;
+    ModuleObjects::createAll(s_application);
+    // Dates become text through ShortDateFormat ("dd/mm/yyyy"), whatever the host's locale.
+}
+
+bool ModuleEntry::isLoaded()
+{
+    return !s_application.isNull();
+}
+
+ModuleApplication *ModuleEntry::application()
+{
+    return s_application;
+}
+
+int ModuleEntry::languageFromParameter(const QString &value)
+{
+    bool ok = false;
+    const int language = value.trimmed().toInt(&ok);
+    return ok && language >= 1 && language <= 3 ? language : 1;
+}
+
+void ModuleEntry::DBSync(const QSqlDatabase *handle)
+{
+    load();
+    ErrorGuard::setHandler(ModuleObjects::errorHandler());
+    if (!DataModule_Library)
+        throw Error(QStringLiteral("DBSync: the data module does not exist (LibExit ran already)."));
+    if (!handle || !handle->isValid() || !handle->isOpen())
+        throw Error(QStringLiteral("DBSync: the host handed over no open database connection."));
+
+    DatabaseComponent *database = DataModule_Library->Database1;
+    if (database->isAttached())
+        closeDataSetsOn(database->connection());
+    database->detach();
+    database->attach(*handle);
+
+    const QString params = ParametrosSessaoBanco();
+
+    database->detach();
+    database->params = params.isEmpty() ? QStringList() : params.split(QLatin1Char('\n'));
+    database->attach(*handle);
+
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(
+        languageFromParameter(database->param(QStringLiteral("LANGUAGE"))));
+}
+
+void ModuleEntry::Ex_F_CarcacaPesagem(bool modal)
+{
+    load();
+    auto *window = new TF_CarcacaPesagem(s_application);
+    F_CarcacaPesagem = window;
+    window->ExibirJanela(modal);
+}
+
+void ModuleEntry::LibExit()
+{
+    ModuleObjects::destroyAll();
+    // The handler belonged to the error form, which is gone.
+    ErrorGuard::setHandler({});
+}
+
+void ModuleEntry::unload()
+{
+    // Without the QApplication, widgets can no longer be destroyed safely; the process is ending.
+    if (s_application && QCoreApplication::instance())
+        delete s_application.data();
+}
