@@ -37,27 +37,27 @@
 <context>
     <name>SearchDialogBase</name>
     <message>
-        <location filename="../src/search/SearchDialogBase.cpp" line="152"/>
+        <location filename="../src/search/SearchDialogBase.cpp" line="153"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
     </message>
     <message>
-        <location filename="../src/search/SearchDialogBase.cpp" line="153"/>
+        <location filename="../src/search/SearchDialogBase.cpp" line="154"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/search/SearchDialogBase.cpp" line="154"/>
+        <location filename="../src/search/SearchDialogBase.cpp" line="155"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/search/SearchDialogBase.cpp" line="155"/>
+        <location filename="../src/search/SearchDialogBase.cpp" line="156"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/search/SearchDialogBase.cpp" line="156"/>
+        <location filename="../src/search/SearchDialogBase.cpp" line="157"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
@@ -119,13 +119,13 @@
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="48"/>
         <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="49"/>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="50"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="50"/>
+        <location filename="../src/search/TF_PesquisaGlobal2.cpp" line="51"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
@@ -133,18 +133,18 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="50"/>
-        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="52"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="51"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="53"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="51"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="52"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="53"/>
+        <location filename="../src/search/TF_PesquisaGlobal5.cpp" line="54"/>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>

@@ -62,6 +62,7 @@ SearchDialogBase::SearchDialogBase(QWidget *parent) : QDialog(parent)
     m_grid->horizontalHeader()->setFont(titleFont);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->hide(); // row numbers say nothing in a look-up list
     m_layout->addWidget(m_grid, 1);
 
     m_gridMenu = new QMenu(this);
@@ -120,7 +121,7 @@ void SearchDialogBase::setPopupMenu(QWidget *widget, QMenu *menu)
 {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
-            [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
+            ErrorGuard::wrap([widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); }));
 }
 
 bool SearchDialogBase::focusIsIn(const QWidget *container) const

@@ -34,7 +34,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : InlineViewSearchDialog
     m_searchButton->setEnabled(false);
     connect(m_searchButton, &QPushButton::clicked, this, guarded([this] { search(); }));
     connect(m_word, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_searchButton->setEnabled(!text.isEmpty()); });
+            ErrorGuard::wrap([this](const QString &text) { m_searchButton->setEnabled(!text.isEmpty()); }));
     setPopupMenu(m_word, m_wordMenu); // the search word's menu
     retranslateUi();
 }

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void variant1OpenAndResults();
     void globalsFollowTheirInstances();
     void translated();
+    void nothingClipped_data();
     void nothingClipped();
 
 private:
@@ -748,8 +749,18 @@ void TestSearchDialogs::translated()
     QCOMPARE(operators->itemText(0), u"Iniciado"_s);
 }
 
+void TestSearchDialogs::nothingClipped_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("pt") << 1;
+    QTest::newRow("es") << 2;
+    QTest::newRow("en") << 3;
+}
+
 void TestSearchDialogs::nothingClipped()
 {
+    QFETCH(int, language);
+    m_dm->siLangDispatcher_Main->setActiveLanguage(language);
     TF_PesquisaGlobal dialog1;
     prepareVariant1(dialog1, u"SELECT ID_ENTIDADE AS \"Código\", NOME AS \"Nome\", CIDADE AS \"Cidade\" "
                              "FROM VELOR_VEN.ENTIDADE WHERE UPPER(NOME) LIKE :WordSearch"_s);
@@ -763,7 +774,8 @@ void TestSearchDialogs::nothingClipped()
                                        {&dialog5, u"search_variant5"_s}}) {
         QVERIFY(showActive(dialog));
         if (!folder.isEmpty())
-            QVERIFY(dialog->grab().save(folder + u'/' + name + u".png"_s));
+            QVERIFY(dialog->grab().save(folder + u'/' + name + u'_' + QString::fromLatin1(QTest::currentDataTag())
+                                        + u".png"_s));
         for (QWidget *w : dialog->findChildren<QWidget *>()) {
             if (!w->isVisible() || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
                                      || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)))
@@ -775,6 +787,7 @@ void TestSearchDialogs::nothingClipped()
         }
         dialog->hide();
     }
+    m_dm->siLangDispatcher_Main->setActiveLanguage(1);
 }
 
 QTEST_MAIN(TestSearchDialogs)
