@@ -4,22 +4,22 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="105"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="101"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="106"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="102"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="107"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="103"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="108"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="104"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
@@ -27,47 +27,47 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="26"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="116"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="120"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="117"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="121"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="118"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="122"/>
         <source>Imprimir o relatório</source>
         <translation>Imprimir el informe</translation>
     </message>

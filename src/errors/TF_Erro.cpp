@@ -4,6 +4,7 @@
 #include "ErrorTranslation.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "forms/FormLook.h"
 #include "module/DataModuleLibrary.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
@@ -22,14 +23,11 @@
 
 TF_Erro *F_Erro = nullptr;
 
-namespace {
-const QColor navy(0, 0, 128);
-}
-
 TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setFixedSize(479, 208);
+    setFont(FormLook::windowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -52,7 +50,7 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Text, navy);
+    memoPalette.setColor(QPalette::Text, FormLook::navy());
     memoPalette.setColor(QPalette::Base, Qt::white);
     Memo1->setPalette(memoPalette);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -63,11 +61,9 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setFocusPolicy(Qt::StrongFocus);
-    QFont bold = SpeedButton1->font();
-    bold.setBold(true);
-    SpeedButton1->setFont(bold);
+    SpeedButton1->setFont(FormLook::buttonFont());
     QPalette buttonPalette = SpeedButton1->palette();
-    buttonPalette.setColor(QPalette::ButtonText, navy);
+    buttonPalette.setColor(QPalette::ButtonText, FormLook::navy());
     SpeedButton1->setPalette(buttonPalette);
 
     PopupMenu1 = new QMenu(this);

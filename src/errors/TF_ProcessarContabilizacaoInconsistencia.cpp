@@ -8,10 +8,8 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia = nullptr;
@@ -35,9 +33,10 @@ const GridColumn gridColumns[] = {
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(885, 560);
 
     Q_Inconsistencia = new Query(TDataModule_Library::database(), this);
@@ -50,17 +49,16 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     Q_Inconsistencia->setDateFields({QStringLiteral("DATA")});
 
-    auto *layout = new QVBoxLayout(this);
+    Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
+    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), FlatSpeedButton::Glyph::Print);
+    // The printed list arrives with the reports; until then the button stays off.
+    B_Imprime->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    B_Imprime = new QToolButton(this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    // The printed list arrives with the reports; until then the button stays off.
-    B_Imprime->setEnabled(false);
-    layout->addWidget(B_Imprime);
-
-    m_grid = new DataGrid(this);
+    m_grid = new DataGrid(clientArea());
     m_grid->setObjectName(QStringLiteral("cxGrid1"));
     QList<DataSetModel::Column> columns;
     for (const GridColumn &c : gridColumns) {
@@ -79,7 +77,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid, 1);
 
-    m_footer = new GridFooter(m_grid, this);
+    m_footer = new GridFooter(m_grid, clientArea());
     m_footer->setObjectName(QStringLiteral("cxGrid1Footer"));
     m_footer->cell(0)->setObjectName(QStringLiteral("FooterTotal"));
     layout->addWidget(m_footer);
@@ -118,16 +116,10 @@ void TF_ProcessarContabilizacaoInconsistencia::updateFooter()
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 {
+    TF_Single_Form5::retranslateUi();
     setWindowTitle(tr("Inconsistências Contábeis"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
     for (int i = 0; i < int(std::size(gridColumns)); ++i)
         m_grid->dataModel()->setColumnTitle(i, tr(gridColumns[i].caption));
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "forms/TF_Single_Form5.h"
+
 #include <QString>
 
 class DataGrid;
 class GridFooter;
 class Query;
-class QToolButton;
 
 // "Inconsistências Contábeis": the inconsistencies the ERP's on-line accounting recorded for a
 // failed run. The error form creates it for one use, shows it when there are rows and
 // releases it.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5
 {
     Q_OBJECT
 public:
@@ -23,21 +23,20 @@ public:
     QString sPeriodoContabil;
 
     Query *Q_Inconsistencia = nullptr;
+    FlatSpeedButton *B_Imprime = nullptr;
 
     // "Total:" and the number of rows, as the footer shows it.
     static QString footerText(int rowCount);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
     void FormCreate();
-    void retranslateUi();
     void updateFooter();
 
     DataGrid *m_grid = nullptr;
     GridFooter *m_footer = nullptr;
-    QToolButton *B_Imprime = nullptr;
 };
 
 // Set while the error form holds the list.

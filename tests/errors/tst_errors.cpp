@@ -130,6 +130,7 @@ private Q_SLOTS:
     void copyTechnicalInformation();
     void realModalFormCloses_data();
     void realModalFormCloses();
+    void realAccountingListCloses();
     void errorGuardReachesTranslate();
     void formLayout();
     void listColumnsAndOrder();
@@ -395,6 +396,44 @@ void ErrorsTest::realModalFormCloses()
     QVERIFY(!form.isVisible());
 }
 
+void ErrorsTest::realAccountingListCloses()
+{
+    TF_Erro form; // the real modal steps
+    addPendingInconsistencies(2);
+    bool errorFormShown = false;
+    QString footer;
+    QStringList toolbar;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &form, [&] {
+        errorFormShown = errorFormShown || form.isVisible();
+        TF_ProcessarContabilizacaoInconsistencia *list = F_ProcessarContabilizacaoInconsistencia;
+        if (!list || !list->isVisible())
+            return;
+        poll.stop();
+        footer = list->findChild<QLabel *>(QStringLiteral("FooterTotal"))->text();
+        for (QWidget *w : list->ToolBar1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->objectName().isEmpty() && w->isVisible())
+                toolbar.append(w->objectName());
+        }
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QTest::keyClick(list, Qt::Key_Escape);
+        if (list->isVisible())
+            list->reject(); // never leave the loop running
+    });
+    poll.start();
+
+    form.Translate(DatabaseError(QStringLiteral("ORA-20100: CTB_ONLINE"), QString()));
+
+    QVERIFY(!errorFormShown);
+    QCOMPARE(footer, QStringLiteral("Total:2"));
+    QVERIFY(toolbar.indexOf(QStringLiteral("B_Sair")) >= 0);
+    QVERIFY(toolbar.indexOf(QStringLiteral("B_Sair")) < toolbar.indexOf(QStringLiteral("B_Imprime")));
+    QCOMPARE(F_ProcessarContabilizacaoInconsistencia, nullptr);
+    QCOMPARE(countRows(pendingTable), 0);
+    QCOMPARE(countRows(recordedTable), 0);
+}
+
 void ErrorsTest::errorGuardReachesTranslate()
 {
     ErrorGuard::setHandler([this](const std::exception &e) { m_erro->Translate(e); });
@@ -497,7 +536,17 @@ void ErrorsTest::listColumnsAndOrder()
     q.moveTo(1);
     QCOMPARE(q.asString(QStringLiteral("DESCRICAO_ERRO")), longText);
 
+    QCOMPARE(list.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+    QVERIFY(list.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(list.windowFlags() & Qt::WindowMinimizeButtonHint);
+    auto *print = list.findChild<QToolButton *>(QStringLiteral("B_Imprime"));
+    QVERIFY(print);
+    QCOMPARE(print->text(), QStringLiteral("&Imprime"));
+    QCOMPARE(print->toolTip(), QStringLiteral("Imprimir o relatório"));
+    QCOMPARE(list.findChild<QToolButton *>(QStringLiteral("B_Sair"))->text(), QStringLiteral("&Sair"));
+
     saveScreenshot(list, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    QCOMPARE(list.size(), QSize(885, 560));
     // The footer's total sits under the first column.
     auto *total = list.findChild<QLabel *>(QStringLiteral("FooterTotal"));
     const int columnX = grid->viewport()->mapTo(&list, QPoint(grid->columnViewportPosition(0), 0)).x();
