@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 
 TF_Erro *F_Erro = nullptr;
@@ -123,6 +125,9 @@ void TF_Erro::keyPressEvent(QKeyEvent *event)
 
 void TF_Erro::showEvent(QShowEvent *event)
 {
+    // Centred on the screen whatever window owns the form.
+    if (!event->spontaneous())
+        FormLook::centerOnScreen(this);
     QDialog::showEvent(event);
     Memo1->setFocus(Qt::OtherFocusReason);
 }

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -364,13 +365,17 @@ void ErrorsTest::realModalFormCloses()
 {
     QFETCH(QString, how);
 
-    TF_Erro form; // the real modal step
+    QWidget owner; // as the module's application object owns it
+    owner.setGeometry(5, 5, 40, 30);
+    TF_Erro form(&owner); // the real modal step
     const QString raw = QStringLiteral("Atenção! Lote não encontrado.");
     bool wasVisible = false;
+    QPoint centre;
     QString memoWhileShown;
     bool escapeKeptOpen = false;
     QTimer::singleShot(0, &form, [&] {
         wasVisible = form.isVisible() && form.isModal();
+        centre = form.geometry().center();
         auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
         memoWhileShown = memo->toPlainText();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -390,6 +395,7 @@ void ErrorsTest::realModalFormCloses()
     form.Translate(UserError(raw));
 
     QVERIFY(wasVisible);
+    QVERIFY((centre - form.screen()->availableGeometry().center()).manhattanLength() <= 2);
     QCOMPARE(memoWhileShown, databaseText(raw));
     QVERIFY(escapeKeptOpen);
     QCOMPARE(form.result(), int(QDialog::Accepted));
