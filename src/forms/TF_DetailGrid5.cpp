@@ -40,6 +40,14 @@ const QWidget *windowOf(const QObject *object)
     return nullptr;
 }
 
+
+// The field as the engine named it: a quoted name must match its case exactly.
+QString sortField(const Query &query, const QString &field)
+{
+    const int i = query.fieldIndex(field);
+    return i >= 0 ? query.fieldName(i) : field;
+}
+
 } // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : QDialog(parent)
@@ -275,7 +283,7 @@ void TF_DetailGrid5::CliqueTitulo(DataGrid *grid, int column)
     auto *query = grid ? qobject_cast<Query *>(grid->dataSet()) : nullptr;
     if (!query)
         return;
-    const QString field = grid->dataModel()->fieldOfColumn(column);
+    const QString field = sortField(*query, grid->dataModel()->fieldOfColumn(column));
     if (field.isEmpty())
         return;
     query->setSql(TitleClickSort::rewrite(query->sql(), field, TitleClickSort::Window::Editor));

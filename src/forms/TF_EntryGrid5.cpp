@@ -61,6 +61,14 @@ bool isShown(const QWidget *w)
     return !w->isHidden();
 }
 
+
+// The field as the engine named it: a quoted name must match its case exactly.
+QString sortField(const Query &query, const QString &field)
+{
+    const int i = query.fieldIndex(field);
+    return i >= 0 ? query.fieldName(i) : field;
+}
+
 } // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : QDialog(parent)
@@ -333,7 +341,7 @@ void TF_EntryGrid5::CliqueTitulo(DataGrid *grid, int column)
     auto *query = grid ? qobject_cast<Query *>(grid->dataSet()) : nullptr;
     if (!query)
         return;
-    const QString field = grid->dataModel()->fieldOfColumn(column);
+    const QString field = sortField(*query, grid->dataModel()->fieldOfColumn(column));
     if (field.isEmpty())
         return;
     query->setSql(TitleClickSort::rewrite(query->sql(), field, TitleClickSort::Window::List));
@@ -350,7 +358,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(const QString &pGrid, int column)
     if (!query)
         return;
     const int sortColumn = view->currentIndex().isValid() ? view->currentIndex().column() : column;
-    const QString field = view->dataModel()->fieldOfColumn(sortColumn);
+    const QString field = sortField(*query, view->dataModel()->fieldOfColumn(sortColumn));
     if (field.isEmpty())
         return;
     QHeaderView *header = view->horizontalHeader();
@@ -359,6 +367,9 @@ void TF_EntryGrid5::CliqueTituloCxGrid(const QString &pGrid, int column)
     const QString direction = IIf(ascendingNow, QStringLiteral("DESC"), QStringLiteral("ASC")).toString();
     query->setSql(TitleClickSort::rewrite(query->sql(), field, TitleClickSort::Window::List, direction));
     query->open();
+    // Reopening resets the view; the sorted column stays the focused one, so the next click toggles.
+    if (view->model()->rowCount() > 0)
+        view->setCurrentIndex(view->model()->index(qMax(0, query->currentRow()), sortColumn));
     header->setSortIndicatorShown(true);
     header->setSortIndicator(sortColumn, direction == QLatin1String("ASC") ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
