@@ -1,0 +1,25 @@
+#include "ImportUndo.h"
+
+#include "CarcacaPesagemQueries.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/db/Transaction.h"
+
+ImportUndo::ImportUndo(const QSqlDatabase &db) : m_db(db) {}
+
+bool ImportUndo::run(double idLoteAbate, const QVariant &dataEncerramento) const
+{
+    if (!dataEncerramento.isNull() && !dataEncerramento.toString().isEmpty())
+        throw UserError(tr("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
+    if (!Dialogs::confirm(tr("Confirma a exclusão das Carcaças Importadas? ")))
+        return false;
+
+    const QVariantMap params{{QStringLiteral("id_lote_abate"), idLoteAbate}};
+    TransactionGuard transaction(m_db);
+    for (const QString &statement : CarcacaPesagemQueries::undoImport())
+        SqlStatement::exec(m_db, statement, params);
+    transaction.commit();
+    return true;
+}

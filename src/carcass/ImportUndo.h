@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QVariant>
+
+// Undoing the import of a lot's weighing file: every weighing of the lot and its slaughter
+// records go, and the lot is no longer marked as imported, all in one transaction.
+class ImportUndo
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportUndo)
+public:
+    explicit ImportUndo(const QSqlDatabase &db);
+
+    // A closed lot (`dataEncerramento` set) throws UserError and nothing changes. Otherwise the
+    // user confirms; returns true when the weighings were removed, false when declined.
+    bool run(double idLoteAbate, const QVariant &dataEncerramento) const;
+
+private:
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+
+// What the weighing detail editor looks up: a species with its active flag, the weight class
+// of a total weight (any company), and the statements of its four searches.
+class WeighingDetailLookups
+{
+    Q_DECLARE_TR_FUNCTIONS(WeighingDetailLookups)
+public:
+    explicit WeighingDetailLookups(const QSqlDatabase &db);
+
+    struct Species
+    {
+        bool active = false; // a code without a row reads as inactive
+        QString description;
+    };
+    Species species(double idEspecieGado) const;
+    static QString inactiveSpeciesMessage(const QString &description);
+
+    // The first active class of the species whose range holds `peso` (bounds inclusive);
+    // 0 when none.
+    double classFor(double idEspecieGado, double peso) const;
+
+    // Search statements ("Código", "Descrição").
+    static QString speciesSearch();
+    static QString typificationSearch();
+    static QString qualitySearch();
+    // Classes of the species, which enters as a number: an empty species (0) lists nothing.
+    static QString classificationSearch(double idEspecieGado);
+
+private:
+    QSqlDatabase m_db;
+};
