@@ -2,9 +2,9 @@
 
 #include "ErpProcedure.h"
 #include "LotQuartering.h"
-#include "NumberText.h"
 
 #include "module/DatabaseHelpers.h"
+#include "module/ErpRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
@@ -90,7 +90,7 @@ LotClosing::Outcome LotClosing::close(const Context &context)
     if (!confirmed)
         return Outcome::CountsNotSaved;
 
-    ErpProcedure::call(m_db, QStringLiteral("velor_pec.pkg_lote_abate.encerrar_pesagem"),
+    ErpProcedure::call(m_db, ErpRoutines::encerrarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
     LotQuartering(m_db).GerarQuarteio(m_weighings);
@@ -115,7 +115,7 @@ LotClosing::Outcome LotClosing::release(const Context &context)
     if (!Dialogs::confirm(tr("Este processo irá remover os Preços do Lote! Deseja continuar?")))
         return Outcome::Declined;
 
-    ErpProcedure::call(m_db, QStringLiteral("velor_pec.pkg_lote_abate.liberar_pesagem"),
+    ErpProcedure::call(m_db, ErpRoutines::liberarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
     LotQuartering(m_db).EstornarQuarteio(m_weighings);

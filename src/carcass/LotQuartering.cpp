@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include "module/DatabaseHelpers.h"
+#include "module/ErpRoutines.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
 
@@ -49,12 +50,12 @@ int LotQuartering::EstornarQuarteio(const DataSet &weighings) const
 
 int LotQuartering::generate(const DataSet &weighings, Mode mode) const
 {
-    return walk(weighings, mode, generateRoutine());
+    return walk(weighings, mode, ErpRoutines::geraQuarteioPesagemCarcaca());
 }
 
 int LotQuartering::reverse(const DataSet &weighings, Mode mode) const
 {
-    return walk(weighings, mode, reverseRoutine());
+    return walk(weighings, mode, ErpRoutines::estornaQuartPesagemCarcaca());
 }
 
 int LotQuartering::walk(const DataSet &weighings, Mode mode, const QString &routine) const

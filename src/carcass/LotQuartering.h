@@ -32,11 +32,9 @@ public:
     int generate(const DataSet &weighings, Mode mode) const;
     int reverse(const DataSet &weighings, Mode mode) const;
 
-    static QString generateRoutine() { return QStringLiteral("velor_pcp.pkg_quarteio.gera_quarteio_pesagem_carcaca"); }
-    static QString reverseRoutine() { return QStringLiteral("velor_pcp.pkg_quarteio.estorna_quart_pesagem_carcaca"); }
-
 private:
     int walk(const DataSet &weighings, Mode mode, const QString &routine) const;
+
 
     QSqlDatabase m_db;
 };
