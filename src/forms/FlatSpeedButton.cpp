@@ -115,7 +115,13 @@ void FlatSpeedButton::paintEvent(QPaintEvent *)
 
 void FlatSpeedButton::paintGlyph(QPainter &p, const QRectF &b, Glyph glyph, bool enabled)
 {
-    const auto c = [enabled](const QColor &color) { return enabled ? color : QColor(150, 150, 150); };
+    // Disabled: the same drawing in greys, light fills staying light so the shape still reads.
+    const auto c = [enabled](const QColor &color) {
+        if (enabled)
+            return color;
+        const int grey = 120 + color.lightness() * 125 / 255;
+        return QColor(grey, grey, grey);
+    };
     const QColor ink = c(QColor(40, 40, 40));
     const double x = b.left(), y = b.top(), w = b.width(), h = b.height();
     const auto pt = [&](double fx, double fy) { return QPointF(x + fx * w, y + fy * h); };

@@ -18,6 +18,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
+    Panel_ToolBar->addSpacer(QString(), 5);
     B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), FlatSpeedButton::Glyph::Exit);
     connect(B_Sair, &QToolButton::clicked, this, [this] { ErrorGuard::run([this] { close(); }); });
 

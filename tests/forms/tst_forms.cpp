@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void filterButton();
     void enterKeyInEditor();
     void enterKeyInList();
+    void singleForm();
     void translations();
     void toolbarLook();
 
@@ -884,6 +886,40 @@ void TestForms::enterKeyInList()
     // Esc does not close a list window.
     QTest::keyClick(list.DBGrid1, Qt::Key_Escape);
     QVERIFY(list.isVisible());
+}
+
+void TestForms::singleForm()
+{
+    TF_Single_Form5 single;
+    auto *layout = new QVBoxLayout(single.clientArea());
+    auto *first = new QLineEdit(single.clientArea());
+    auto *second = new QLineEdit(single.clientArea());
+    auto *memo = new QPlainTextEdit(single.clientArea());
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addWidget(memo);
+    QVERIFY(single.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(single.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(single.keyPreview());
+    QCOMPARE(single.windowTitle(), u"<Inserir um Título>"_s);
+
+    single.show();
+    single.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&single));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), second);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QCOMPARE(memo->toPlainText(), u"\n"_s);
+
+    QTest::keyClick(memo, Qt::Key_Escape); // Sair1
+    QVERIFY(!single.isVisible());
+    single.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&single));
+    QTest::mouseClick(single.B_Sair, Qt::LeftButton);
+    QVERIFY(!single.isVisible());
 }
 
 void TestForms::translations()
