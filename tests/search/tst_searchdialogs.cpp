@@ -106,6 +106,7 @@ private Q_SLOTS:
     void variant1Modes();
     void variant1TitleSortToggles();
     void variant1FailedSortRestores();
+    void variant1SortIgnoresOtherDataSets();
     void variant1OpenAndResults();
     void globalsFollowTheirInstances();
     void translated();
@@ -673,6 +674,25 @@ void TestSearchDialogs::variant1FailedSortRestores()
     QCOMPARE(dialog.query()->param(u"WordSearch"_s).toString(), u"%O%"_s);
     QVERIFY(dialog.query()->isActive());
     QCOMPARE(dialog.query()->recordCount(), 3);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSearchDialogs::variant1SortIgnoresOtherDataSets()
+{
+    TF_PesquisaGlobal dialog;
+    DataSet rows;
+    rows.addField(u"A"_s);
+    rows.open();
+    rows.append();
+    rows.setValue(u"A"_s, u"x"_s);
+    rows.post();
+    DataGrid grid;
+    grid.setDataSet(&rows);
+    dialog.OrdenarPorColuna(&grid, 0);
+    dialog.OrdenarPorColuna(nullptr, 0);
+    QCOMPARE(rows.recordCount(), 1);
+    QVERIFY(rows.isActive());
+    QVERIFY(m_dialogs->shown.isEmpty());
     QVERIFY(!QApplication::overrideCursor());
 }
 
