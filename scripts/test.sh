@@ -24,7 +24,7 @@ stop_cluster() {
 trap stop_cluster EXIT
 
 echo "== Starting a throwaway PostgreSQL cluster on port $port"
-as_pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U "$pguser" -E UTF8 >"$pgdir/initdb.log" 2>&1 \
+as_pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U "$pguser" -E UTF8 --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 \
   || { cat "$pgdir/initdb.log"; exit 1; }
 as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -o "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off" \
   -l "$pgdir/server.log" -w start >/dev/null || { cat "$pgdir/server.log"; exit 1; }
