@@ -52,57 +52,57 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="114"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="115"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
         <source>Gravar e inserir um registro</source>
         <translation>Save and insert a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="117"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="118"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="126"/>
         <source>Gravar e fechar a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="120"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="128"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="129"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="131"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="124"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="132"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="133"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="130"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="138"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="135"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="143"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
@@ -110,83 +110,83 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="177"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="185"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="178"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="180"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="181"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="183"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="184"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="192"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="187"/>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="195"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Pesquisa</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="190"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="198"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="199"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="193"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="201"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the checking report</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="204"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="205"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="203"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="211"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
@@ -202,13 +202,13 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../src/forms/TF_Single_Form5.cpp" line="54"/>
-        <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="55"/>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="57"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Single_Form5.cpp" line="55"/>
+        <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>

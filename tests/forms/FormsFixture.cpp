@@ -44,13 +44,18 @@ void FormsFixture::seedSpecies()
 
 void FormsFixture::setRights(bool noInsert, bool noUpdate, bool noDelete)
 {
+    setRightsValues(int(noInsert), int(noUpdate), int(noDelete));
+}
+
+void FormsFixture::setRightsValues(const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete)
+{
     const QString user =
         SqlStatement::scalar(db, u"SELECT %1 FROM DUAL"_s.arg(SqlDialect::of(db).databaseUser())).toString();
     SqlStatement::exec(db, u"DELETE FROM VELOR.USUARIO_DIREITO WHERE USUARIO = :u"_s, {{u"u"_s, user}});
     SqlStatement::exec(db,
                        u"INSERT INTO VELOR.USUARIO_DIREITO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
                        "VALUES (:u, :i, :p, :d)"_s,
-                       {{u"u"_s, user}, {u"i"_s, int(noInsert)}, {u"p"_s, int(noUpdate)}, {u"d"_s, int(noDelete)}});
+                       {{u"u"_s, user}, {u"i"_s, noInsert}, {u"p"_s, noUpdate}, {u"d"_s, noDelete}});
 }
 
 QVariant FormsFixture::scalar(const QString &sql) const

@@ -28,6 +28,7 @@ public:
     void seedSpecies();
     // The current database user's rights row.
     void setRights(bool noInsert, bool noUpdate, bool noDelete);
+    void setRightsValues(const QVariant &noInsert, const QVariant &noUpdate, const QVariant &noDelete);
     QVariant scalar(const QString &sql) const;
     QString descricao(int id) const; // empty when the row does not exist
     int speciesCount() const;

@@ -1,6 +1,7 @@
 // The form family's rules that need no window: title-click statement rewriting, the saved
 // states of the read-only lock, the criteria table, the rights statement.
 #include "forms/CriteriaTable.h"
+#include "forms/RecordTransaction.h"
 #include "forms/SavedObjectList.h"
 #include "forms/TitleClickSort.h"
 #include "forms/UserRights.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void criteriaTableShape();
     void copiaCriterios_data();
     void copiaCriterios();
+    void cachePending();
     void rightsStatement_data();
     void rightsStatement();
 };
@@ -235,6 +237,34 @@ void TestFormLogic::copiaCriterios()
             QCOMPARE(target->valueAt(r, c), source->valueAt(r, c));
     }
     QCOMPARE(source->recordCount(), sourceRows);
+}
+
+void TestFormLogic::cachePending()
+{
+    DataSet set;
+    set.addField(u"A"_s, QMetaType::QString);
+    QVERIFY(!RecordTransaction::cachePending(set)); // closed
+    set.setCachedUpdates(true);
+    set.open();
+    set.append();
+    set.setValue(u"A"_s, u"x"_s);
+    // The record being typed is no cached change yet, though the data set calls it pending.
+    QVERIFY(set.updatesPending());
+    QVERIFY(!RecordTransaction::cachePending(set));
+    set.post();
+    QVERIFY(RecordTransaction::cachePending(set));
+    set.commitUpdates();
+    QVERIFY(!RecordTransaction::cachePending(set));
+    set.edit();
+    set.setValue(u"A"_s, u"y"_s);
+    QVERIFY(!RecordTransaction::cachePending(set));
+    set.post();
+    set.edit(); // a posted change stays pending while the record is edited again
+    QVERIFY(RecordTransaction::cachePending(set));
+    set.cancel();
+    set.commitUpdates();
+    set.remove();
+    QVERIFY(RecordTransaction::cachePending(set));
 }
 
 void TestFormLogic::rightsStatement_data()

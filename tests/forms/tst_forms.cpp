@@ -8,12 +8,14 @@
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TF_Single_Form5.h"
+#include "forms/UserRights.h"
 
 #include "module/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
 
 #include <QAction>
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void exitHandlerAbortStopsSave();
     void exitHandlerOnLeavingField();
     void consultaRegistro();
+    void rightsFlags_data();
+    void rightsFlags();
     void listRights_data();
     void listRights();
     void readOnlyLockAndUndo();
@@ -512,6 +516,33 @@ void TestForms::consultaRegistro()
     QVERIFY(!editor.B_Novo->isEnabled());
     QVERIFY(!editor.Novo1->isEnabled());
     QCOMPARE(list.MainTable->state(), DataSetState::Browse);
+}
+
+void TestForms::rightsFlags_data()
+{
+    QTest::addColumn<QVariant>("insert");
+    QTest::addColumn<QVariant>("update");
+    QTest::addColumn<QVariant>("remove");
+    QTest::addColumn<QList<bool>>("expected");
+    const QVariant null = QVariant(QMetaType::fromType<int>());
+    QTest::newRow("no row") << QVariant() << QVariant() << QVariant() << QList<bool>{false, false, false};
+    QTest::newRow("ones") << QVariant(1) << QVariant(1) << QVariant(1) << QList<bool>{true, true, true};
+    QTest::newRow("only 1 denies") << QVariant(2) << QVariant(0) << QVariant(-1) << QList<bool>{false, false, false};
+    QTest::newRow("empty allows") << null << QVariant(1) << null << QList<bool>{false, true, false};
+}
+
+void TestForms::rightsFlags()
+{
+    QFETCH(QVariant, insert);
+    QFETCH(QVariant, update);
+    QFETCH(QVariant, remove);
+    QFETCH(QList<bool>, expected);
+    if (insert.isValid())
+        f->setRightsValues(insert, update, remove);
+    StatementCounter::reset(f->db);
+    const UserRights rights = UserRights::read(f->db);
+    QCOMPARE(StatementCounter::count(f->db), 1);
+    QCOMPARE((QList<bool>{rights.noInsert, rights.noUpdate, rights.noDelete}), expected);
 }
 
 void TestForms::listRights_data()
