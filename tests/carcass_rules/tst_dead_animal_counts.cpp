@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 
 #include "carcass/DeadAnimalCounts.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QtTest>
 
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void openedCounts();
     void filledFromWeighings();
     void savedCounts();
+    void translatedMessages_data();
+    void translatedMessages();
 };
 
 void TestDeadAnimalCounts::checksInOrder_data()
@@ -208,6 +211,31 @@ void TestDeadAnimalCounts::savedCounts()
              1.0);
     QVERIFY(scalar(QStringLiteral("SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 101"))
                 .isNull());
+}
+
+void TestDeadAnimalCounts::translatedMessages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Portuguese") << 1 << kSequestrationDiffers;
+    QTest::newRow("Spanish") << 2
+                             << QStringLiteral("\"¡Atención! ¡La cantidad de animales muertos en secuestro no coincide "
+                                               "con los pesajes registrados para este Lote! ¡Verifique!");
+    QTest::newRow("English") << 3
+                             << QStringLiteral("\"Attention! The number of animals dead in sequestration does not "
+                                               "match the weighings recorded for this Lot! Check!");
+}
+
+void TestDeadAnimalCounts::translatedMessages()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    Environment env;
+    lotFixture(Destinations::Both);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QVERIFY(!DeadAnimalCounts(env.db).validate(
+        {.idLoteAbate = 100, .codigoEmpresa = 1, .qtdeMortosViagem = 1, .qtdeMortosSequestro = 0, .qtdePesadas = 3}));
+    QCOMPARE(env.dialogs->texts(), QStringList{message});
 }
 
 QTEST_MAIN(TestDeadAnimalCounts)
