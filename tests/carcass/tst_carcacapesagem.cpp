@@ -1,0 +1,926 @@
+// The carcass weighing window driven through its widgets, on both engines.
+#include "WindowFixture.h"
+
+#include "TestDatabase.h"
+
+#include "carcass/TF_CarcacaPesagem.h"
+#include "forms/FlatSpeedButton.h"
+#include "forms/TNumEdit.h"
+#include "platform/DataGrid.h"
+#include "platform/db/Query.h"
+#include "platform/db/StatementCounter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace WindowFixture;
+
+namespace {
+
+template<typename T>
+T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+FlatSpeedButton *button(QObject *window, const QString &name)
+{
+    return child<FlatSpeedButton>(window, name);
+}
+
+QString labelText(QObject *window, const QString &name)
+{
+    QLabel *label = child<QLabel>(window, name);
+    return label ? label->text() : QString();
+}
+
+int columnOf(DataGrid *grid, const QString &field)
+{
+    return grid->dataModel()->columnOfField(field);
+}
+
+// Types `text` into the grid cell as a user does: the first key opens the editor, Enter
+// commits it (and moves on to the next column).
+void typeIntoCell(DataGrid *grid, int row, const QString &field, const QString &text)
+{
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(grid->model()->index(row, columnOf(grid, field)));
+    // The first key opens the cell editor; the rest go to the editor, which has the focus.
+    QTest::keyClicks(grid, text.left(1));
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QVariant weighingValue(int id, const QString &column)
+{
+    return scalar(u"SELECT %1 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = %2"_s.arg(column).arg(id));
+}
+
+} // namespace
+
+class TestCarcacaPesagem : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void opensOnTheSessionCompanyAndToday_data();
+    void opensOnTheSessionCompanyAndToday();
+    void toolbarByRole();
+    void loadsAnOpenLot();
+    void destinoBColumn_data();
+    void destinoBColumn();
+    void companyChangeKeepsTheFirstParameters();
+    void refusedLots_data();
+    void refusedLots();
+    void lotSearchListsTheDateAndCompany();
+    void classBoundsThroughTheGrid_data();
+    void classBoundsThroughTheGrid();
+    void weightWithoutClassStaysInEdit();
+    void importedLots_data();
+    void importedLots();
+    void closedLots_data();
+    void closedLots();
+    void totalsCountHiddenWeighings();
+    void lotWithoutWeighingsHasBlankTotals();
+    void undoImport_data();
+    void undoImport();
+    void dialogButtons_data();
+    void dialogButtons();
+    void closeAndReleaseWithoutDeadAnimalCounts();
+    void closingDeclinedChangesNothing();
+    void closeWithDeadAnimalCounts();
+    void deadAnimalCountsRefusedKeepTheLotOpen();
+    void deleteAWeighing_data();
+    void deleteAWeighing();
+    void newFromTheMenuIsRefused();
+    void sortsByAClickedTitle_data();
+    void sortsByAClickedTitle();
+    void enterMovesToTheNextColumn();
+    void statementsToLoadALot();
+
+private:
+    std::unique_ptr<Environment> m_env;
+};
+
+void TestCarcacaPesagem::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_env = std::make_unique<Environment>();
+}
+
+void TestCarcacaPesagem::init()
+{
+    m_env->reset();
+    for (auto kind : {TF_CarcacaPesagem::DialogKind::Gerar, TF_CarcacaPesagem::DialogKind::Importar,
+                      TF_CarcacaPesagem::DialogKind::Configurar})
+        TF_CarcacaPesagem::setDialogRunner(kind, {});
+}
+
+void TestCarcacaPesagem::cleanupTestCase()
+{
+    m_env.reset();
+}
+
+void TestCarcacaPesagem::opensOnTheSessionCompanyAndToday_data()
+{
+    QTest::addColumn<int>("sessionCompany");
+    QTest::addColumn<QString>("comboText");
+    QTest::addColumn<double>("selected");
+    QTest::newRow("company 1") << 1 << u"01 - FRIGORÍFICO UM"_s << 1.0;
+    QTest::newRow("company 2") << 2 << u"02 - FRIGORÍFICO DOIS"_s << 2.0;
+    // Not in the list: the combo box stays empty, the companies query on its first row.
+    QTest::newRow("unknown company") << 9 << QString() << 1.0;
+}
+
+void TestCarcacaPesagem::opensOnTheSessionCompanyAndToday()
+{
+    QFETCH(int, sessionCompany);
+    QFETCH(QString, comboText);
+    QFETCH(double, selected);
+    m_env->reset(sessionCompany);
+    reference();
+    auto w = openWindow();
+    QVERIFY(m_env->errors.isEmpty());
+    QCOMPARE(w->windowTitle(), u"Carcaça Pesagem"_s);
+    auto *combo = child<QComboBox>(w.get(), u"DBLookupComboBox1"_s);
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(), comboText);
+    QCOMPARE(w->codigoEmpresa(), selected);
+    QCOMPARE(child<QDateEdit>(w.get(), u"edtDataAbate"_s)->date(), m_env->today);
+    QCOMPARE(w->horarioInicio().date(), m_env->today);
+    QCOMPARE(child<TNumEdit>(w.get(), u"NumEdit1"_s)->value(), 0.0);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+    QVERIFY(!button(w.get(), u"SpeedButton3"_s)->isEnabled());
+    QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), u"&Importar Carcaças"_s);
+    QVERIFY(labelText(w.get(), u"lblTotalCabecas"_s).isEmpty());
+    QVERIFY(!w->nomeTerminal.isEmpty());
+}
+
+void TestCarcacaPesagem::toolbarByRole()
+{
+    reference();
+    auto w = openWindow();
+    QVERIFY(button(w.get(), u"B_Novo"_s)->isHidden());
+    // The menu's "&Novo" follows the insert right (it is refused later, see newFromTheMenuIsRefused).
+    QVERIFY(w->findChild<QAction *>(u"Novo1"_s)->isEnabled());
+    QVERIFY(!w->findChild<QAction *>(u"Altera1"_s)->isEnabled());
+    QVERIFY(!w->findChild<QAction *>(u"Filtro1"_s)->isVisible());
+    QVERIFY(!w->findChild<QAction *>(u"Imprime1"_s)->isVisible());
+    QVERIFY(button(w.get(), u"B_Altera"_s)->isHidden());
+    QVERIFY(!button(w.get(), u"B_Altera"_s)->isEnabled());
+    QVERIFY(button(w.get(), u"B_Filtro"_s)->isHidden());
+    QVERIFY(button(w.get(), u"B_Print"_s)->isHidden());
+    QCOMPARE(button(w.get(), u"B_Exclui"_s)->text(), u"E&xclui"_s);
+    QCOMPARE(button(w.get(), u"B_Localiza"_s)->text(), u"&Localiza"_s);
+    QCOMPARE(button(w.get(), u"bGerarCarcacas"_s)->text(), u"&Gerar Carcaças"_s);
+    QCOMPARE(button(w.get(), u"bConfigurarImportacao"_s)->text(), u"&Configurar Importação"_s);
+    // The window's own buttons follow "&Sair", in this order, and their captions fit.
+    const QStringList order{u"B_Sair"_s, u"SpeedButton3"_s, u"bGerarCarcacas"_s, u"bImportarCarcaca"_s,
+                            u"bConfigurarImportacao"_s};
+    int previous = -1;
+    for (const QString &name : order) {
+        FlatSpeedButton *b = button(w.get(), name);
+        QVERIFY2(b->x() > previous, qPrintable(name));
+        QVERIFY2(b->captionFits(), qPrintable(name));
+        previous = b->x();
+    }
+    for (const QString &caption : {u"&Desfazer Importação"_s, u"Li&berar"_s}) {
+        FlatSpeedButton *b = caption.startsWith(u"Li"_s) ? button(w.get(), u"SpeedButton3"_s)
+                                                         : button(w.get(), u"bImportarCarcaca"_s);
+        b->setText(caption);
+        QVERIFY2(b->captionFits(), qPrintable(caption));
+    }
+}
+
+void TestCarcacaPesagem::loadsAnOpenLot()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 131.4, 130.9});
+    weighing({2, 1, 1234.5, 0.25, 1, 103});
+    weighing({3, 1, 90.0, 91.0, 1, 101, 1, 2});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    const QStringList titles{u"Gênero"_s, u"Número"_s, u"Peso1"_s, u"Número"_s, u"Peso2"_s,
+                             u"Total"_s,  u"Destino"_s, u"Destino B"_s, u"Qualidade"_s, u"Classificação"_s};
+    QCOMPARE(grid->model()->columnCount(), titles.size());
+    for (int i = 0; i < titles.size(); ++i)
+        QCOMPARE(grid->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), titles.at(i));
+
+    QCOMPARE(cell(grid, 0, u"DESCRICAO_ESPECIE"_s), u"BOI"_s);
+    QCOMPARE(cell(grid, 0, u"CARCACA1"_s), u"001"_s);
+    QCOMPARE(cell(grid, 0, u"CARCACA2"_s), u"002"_s);
+    QCOMPARE(cell(grid, 0, u"PESO1"_s), u"131,40"_s);
+    QCOMPARE(cell(grid, 0, u"TOTAL"_s), u"262,30"_s);
+    QCOMPARE(cell(grid, 1, u"PESO1"_s), u"1.234,50"_s);
+    QCOMPARE(cell(grid, 1, u"DESCRICAO_CLASSIFICACAO"_s), u"PESADO"_s);
+    QCOMPARE(cell(grid, 0, u"DESCRICAO_TIPIFICACAO"_s), u"ABATE NORMAL"_s);
+    QCOMPARE(cell(grid, 0, u"DESCRICAO_QUALIDADE"_s), u"PRIMEIRA"_s);
+    QCOMPARE(cell(grid, 2, u"DESCRICAO_DESTINO_B"_s), u"DESOSSA"_s);
+    QVERIFY(cell(grid, 0, u"DESCRICAO_DESTINO_B"_s).isEmpty());
+
+    // Only the weights can be edited, and they stand out.
+    const QModelIndex peso1 = grid->model()->index(0, columnOf(grid, u"PESO1"_s));
+    QVERIFY(grid->model()->flags(peso1) & Qt::ItemIsEditable);
+    QVERIFY(grid->model()->flags(grid->model()->index(0, columnOf(grid, u"PESO2"_s))) & Qt::ItemIsEditable);
+    for (const QString &f : {u"DESCRICAO_ESPECIE"_s, u"CARCACA1"_s, u"TOTAL"_s, u"DESCRICAO_CLASSIFICACAO"_s,
+                             u"DESCRICAO_DESTINO_B"_s})
+        QVERIFY2(!(grid->model()->flags(grid->model()->index(0, columnOf(grid, f))) & Qt::ItemIsEditable),
+                 qPrintable(f));
+    QVERIFY(grid->model()->data(peso1, Qt::FontRole).value<QFont>().bold());
+    QVERIFY(grid->model()->data(peso1, Qt::BackgroundRole).isValid());
+    QVERIFY(!grid->model()->data(grid->model()->index(0, 0), Qt::BackgroundRole).isValid());
+
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+    QVERIFY(button(w.get(), u"SpeedButton3"_s)->isEnabled());
+    QVERIFY(!grid->isReadOnly());
+    QCOMPARE(labelText(w.get(), u"lblTotalCabecas"_s), u"3"_s);
+    QCOMPARE(labelText(w.get(), u"lblPesoTotal"_s), u"1.678,05"_s);
+    QCOMPARE(labelText(w.get(), u"lblMediaPeso"_s), u"559,00"_s);
+    QCOMPARE(w->Q_loteAbate->asString(u"NOME_PECUARISTA"_s), u"1 - JOÃO PECUARISTA"_s);
+    QCOMPARE(w->Q_loteAbate->asDateTime(u"DATA"_s).date(), m_env->today);
+    QCOMPARE(w->MainTable->asDouble(u"QTDE_PESADAS"_s), 3.0);
+    QCOMPARE(w->MainTable->asDouble(u"TOTAL_RECEBIDAS"_s), 10.0);
+}
+
+void TestCarcacaPesagem::destinoBColumn_data()
+{
+    QTest::addColumn<int>("banda");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("off") << 0 << false;
+    QTest::newRow("on") << 1 << true;
+    QTest::newRow("any other value") << 2 << true;
+}
+
+void TestCarcacaPesagem::destinoBColumn()
+{
+    QFETCH(int, banda);
+    QFETCH(bool, shown);
+    Reference r;
+    r.utilizaDesclassificacaoBanda = banda;
+    reference(r);
+    lot(1, m_env->today);
+    weighing({1, 1, 100.0, 100.0, 1, 101, 1, 2});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QCOMPARE(!grid->isColumnHidden(columnOf(grid, u"DESCRICAO_DESTINO_B"_s)), shown);
+}
+
+void TestCarcacaPesagem::companyChangeKeepsTheFirstParameters()
+{
+    reference(); // company 1 hides side B, company 2 shows it
+    auto w = openWindow();
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    const int destinoB = columnOf(grid, u"DESCRICAO_DESTINO_B"_s);
+    QVERIFY(grid->isColumnHidden(destinoB));
+    auto *combo = child<QComboBox>(w.get(), u"DBLookupComboBox1"_s);
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(w->codigoEmpresa(), 2.0);
+    QVERIFY(grid->isColumnHidden(destinoB));
+    QVERIFY(w->Q_ImportacaoCarcaca->isActive());
+    QCOMPARE(w->Q_ImportacaoCarcaca->param(u"CODIGO_EMPRESA"_s).toDouble(), 2.0);
+}
+
+void TestCarcacaPesagem::refusedLots_data()
+{
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<int>("pen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another date") << 1 << 10 << u"Lote não encontrado, para a data de abate informada!"_s;
+    QTest::newRow("no pen assignment") << 0 << 0
+                                       << u"Operação não permitida!\nÉ necessário fazer a escala de abate antes da "
+                                          "pesagem."_s;
+}
+
+void TestCarcacaPesagem::refusedLots()
+{
+    QFETCH(int, daysAgo);
+    QFETCH(int, pen);
+    QFETCH(QString, message);
+    reference();
+    lot(5, m_env->today.addDays(-daysAgo), pen);
+    weighing({1, 5});
+    auto w = openWindow();
+    typeLot(*w, 5);
+    QCOMPARE(m_env->dialogs->texts(), QStringList{message});
+    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+    auto *edit = child<TNumEdit>(w.get(), u"NumEdit1"_s);
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(edit->value(), 0.0);
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 0);
+    QVERIFY(m_env->errors.isEmpty());
+}
+
+void TestCarcacaPesagem::lotSearchListsTheDateAndCompany()
+{
+    reference();
+    lot(1, m_env->today, 6);
+    lot(3, m_env->today.addDays(-1), 4);
+    // A lot of the same day for company 2.
+    insert(u"VELOR_PEC.ORDEM_COMPRA_GADO"_s, u"ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, ID_ENTIDADE_PROPRIETARIO"_s,
+           {2, 2, 1});
+    insert(u"VELOR_PEC.RECEBIMENTO_GADO"_s, u"ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PROPRIETARIO"_s,
+           {2, 2, 1});
+    insert(u"VELOR_PEC.ITEM_RECEBIMENTO_GADO"_s, u"ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, QUANTIDADE"_s,
+           {2, 2, 7});
+    insert(u"VELOR_PEC.LOTE_ABATE"_s, u"ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA"_s,
+           {4, 2, 4, 1, m_env->today});
+    insert(u"VELOR_PEC.LOTE_ABATE_CURRAL"_s, u"ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO, QUANTIDADE"_s,
+           {4, 4, 2, 7});
+    weighing({1, 1});
+    auto w = openWindow();
+
+    QList<double> listed;
+    QStringList columns;
+    whenModal(u"F_PesquisaGlobal5"_s, [&](QWidget *modal) {
+        auto *grid = child<DataGrid>(modal, u"DBGrid1"_s);
+        QVERIFY(grid);
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            columns.append(grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            listed.append(grid->dataModel()->dataSet()->valueAt(r, 0).toDouble());
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::mouseClick(child<QWidget>(modal, u"B_OK"_s), Qt::LeftButton);
+    });
+    button(w.get(), u"SpeedButton1"_s)->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(columns, (QStringList{u"Número"_s, u"Ordem Compra"_s, u"Lote"_s, u"Sequência"_s, u"Cabeças"_s,
+                                   u"Pecuarista"_s}));
+    QCOMPARE(listed, QList<double>{1});
+    QCOMPARE(child<TNumEdit>(w.get(), u"NumEdit1"_s)->value(), 1.0);
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 1);
+    QVERIFY(m_env->errors.isEmpty());
+}
+
+void TestCarcacaPesagem::classBoundsThroughTheGrid_data()
+{
+    QTest::addColumn<int>("usaDesconto");
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<QString>("peso2");
+    QTest::addColumn<int>("classe");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("upper bound of LEVE") << 0 << u"120"_s << u"80"_s << 101 << u"LEVE"_s;
+    QTest::newRow("lower bound of MÉDIO") << 0 << u"120"_s << u"80,01"_s << 102 << u"MÉDIO"_s;
+    QTest::newRow("upper bound of MÉDIO") << 0 << u"150"_s << u"150"_s << 102 << u"MÉDIO"_s;
+    QTest::newRow("lowest bound") << 0 << u"0,005"_s << u"0,005"_s << 101 << u"LEVE"_s;
+    // 204 kg less 2 % is 199.92 kg: classified as LEVE only with the discount on.
+    QTest::newRow("discount on") << 1 << u"102"_s << u"102"_s << 101 << u"LEVE"_s;
+    QTest::newRow("discount off") << 0 << u"102"_s << u"102"_s << 102 << u"MÉDIO"_s;
+}
+
+void TestCarcacaPesagem::classBoundsThroughTheGrid()
+{
+    QFETCH(int, usaDesconto);
+    QFETCH(QString, peso1);
+    QFETCH(QString, peso2);
+    QFETCH(int, classe);
+    QFETCH(QString, descricao);
+    Reference r;
+    r.utilizaDescontoDefaultPreco = usaDesconto;
+    r.percDescontoAcertoPreco = 2;
+    reference(r);
+    lot(1, m_env->today);
+    weighing({1, 1, 10.0, 10.0, 1, 103});
+    weighing({2, 1, 10.0, 10.0, 1, 101});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO1"_s, peso1);
+    typeIntoCell(grid, 0, u"PESO2"_s, peso2);
+    QVERIFY(w->MainTable->isEditing());
+    // Leaving the row posts it: reclassified and written at once.
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QVERIFY2(m_env->dialogs->shown.isEmpty(), qPrintable(m_env->dialogs->texts().join(u'\n')));
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QVERIFY(!w->MainTable->isEditing());
+    QCOMPARE(weighingValue(1, u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), classe);
+    QCOMPARE(weighingValue(1, u"PERCENTUAL_DESCONTO_PESO"_s).toDouble(), 2.0);
+    const double expected1 = QLocale().toDouble(peso1);
+    const double expected2 = QLocale().toDouble(peso2);
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), expected1);
+    QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), expected2);
+    QCOMPARE(cell(grid, 0, u"DESCRICAO_CLASSIFICACAO"_s), descricao);
+    QCOMPARE(w->MainTable->valueAt(0, w->MainTable->fieldIndex(u"TOTAL"_s)).toDouble(), expected1 + expected2);
+    // The totals follow the scroll.
+    QCOMPARE(w->Q_Total->asDouble(u"PESO_TOTAL"_s), expected1 + expected2 + 20);
+}
+
+void TestCarcacaPesagem::weightWithoutClassStaysInEdit()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 10.0, 10.0});
+    weighing({2, 1, 10.0, 10.0});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada."_s});
+    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Error);
+    QVERIFY(w->MainTable->isEditing());
+    QCOMPARE(w->MainTable->currentRow(), 0);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 10.0);
+    // Corrected, the row posts.
+    typeIntoCell(grid, 0, u"PESO1"_s, u"90"_s);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QVERIFY(!w->MainTable->isEditing());
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 90.0);
+    QCOMPARE(weighingValue(1, u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 101);
+}
+
+void TestCarcacaPesagem::importedLots_data()
+{
+    QTest::addColumn<int>("importadas");
+    QTest::addColumn<int>("versao");
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("weightsEditable");
+    QTest::newRow("typed in") << 0 << 1 << u"M"_s << 2 << u"&Importar Carcaças"_s << true;
+    QTest::newRow("imported") << 1 << 1 << u"I"_s << 2 << u"&Desfazer Importação"_s << false;
+    // Stock control version 2 lists only weighings of origin "M".
+    QTest::newRow("imported, none listed") << 1 << 2 << u"I"_s << 0 << u"&Importar Carcaças"_s << false;
+}
+
+void TestCarcacaPesagem::importedLots()
+{
+    QFETCH(int, importadas);
+    QFETCH(int, versao);
+    QFETCH(QString, origem);
+    QFETCH(int, listed);
+    QFETCH(QString, caption);
+    QFETCH(bool, weightsEditable);
+    Reference r;
+    r.versaoControleEstoque = versao;
+    reference(r);
+    lot(1, m_env->today, 10, {}, importadas);
+    for (int id : {1, 2}) {
+        Weighing wg{id, 1};
+        wg.origem = origem;
+        weighing(wg);
+    }
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QCOMPARE(grid->model()->rowCount(), listed);
+    QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), caption);
+    if (listed > 0) {
+        const QModelIndex peso1 = grid->model()->index(0, columnOf(grid, u"PESO1"_s));
+        QCOMPARE(bool(grid->model()->flags(peso1) & Qt::ItemIsEditable), weightsEditable);
+    }
+    QCOMPARE(w->MainTable->isFieldReadOnly(u"PESO2"_s), !weightsEditable);
+}
+
+void TestCarcacaPesagem::closedLots_data()
+{
+    QTest::addColumn<QList<QVariantList>>("settlements"); // {encerrado, cancelado}
+    QTest::addColumn<bool>("releaseEnabled");
+    QTest::newRow("no settlement") << QList<QVariantList>{} << true;
+    QTest::newRow("open settlement") << QList<QVariantList>{{0, 0}} << true;
+    QTest::newRow("closed settlement") << QList<QVariantList>{{1, 0}} << false;
+    QTest::newRow("closed, one of two cancelled") << QList<QVariantList>{{1, 0}, {0, 1}} << false;
+    QTest::newRow("closed, cancelled empty") << QList<QVariantList>{{1, QVariant()}} << false;
+    QTest::newRow("closed, all cancelled") << QList<QVariantList>{{1, 1}, {0, 1}} << true;
+}
+
+void TestCarcacaPesagem::closedLots()
+{
+    QFETCH(QList<QVariantList>, settlements);
+    QFETCH(bool, releaseEnabled);
+    reference();
+    lot(3, m_env->today, 10, QDateTime(m_env->today, QTime(6, 55)));
+    weighing({1, 3});
+    weighing({2, 3});
+    for (int i = 0; i < settlements.size(); ++i)
+        settlement(i + 1, 3, settlements.at(i).at(0).toInt(), settlements.at(i).at(1));
+    auto w = openWindow();
+    typeLot(*w, 3);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->isEnabled(), releaseEnabled);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QVERIFY(grid->isReadOnly());
+    QVERIFY(!(grid->model()->flags(grid->model()->index(0, columnOf(grid, u"PESO1"_s))) & Qt::ItemIsEditable));
+}
+
+void TestCarcacaPesagem::totalsCountHiddenWeighings()
+{
+    Reference r;
+    r.versaoControleEstoque = 2;
+    reference(r);
+    lot(1, m_env->today);
+    weighing({1, 1, 100.2, 100.2});
+    weighing({2, 1, 100.5, 100.5});
+    Weighing hidden{3, 1, 101.5, 101.5};
+    hidden.origem = u"I"_s;
+    weighing(hidden);
+    // One side without weight: a head, but nothing added to the weight or the average.
+    weighing({4, 1, 150.0, QVariant()});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 3);
+    QCOMPARE(labelText(w.get(), u"lblTotalCabecas"_s), u"4"_s);
+    QCOMPARE(labelText(w.get(), u"lblPesoTotal"_s), u"604,40"_s);
+    // 201.47 rounded to a whole number, shown with two decimals.
+    QCOMPARE(labelText(w.get(), u"lblMediaPeso"_s), u"201,00"_s);
+}
+
+void TestCarcacaPesagem::lotWithoutWeighingsHasBlankTotals()
+{
+    reference();
+    lot(1, m_env->today);
+    lot(2, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QCOMPARE(labelText(w.get(), u"lblTotalCabecas"_s), u"1"_s);
+    // Another lot, without weighings: the totals go blank rather than keep the last lot's.
+    auto *edit = child<TNumEdit>(w.get(), u"NumEdit1"_s);
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(edit, u"2"_s);
+    child<DataGrid>(w.get(), u"DBGrid1"_s)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(edit->value(), 2.0);
+    QVERIFY(w->Q_Total->isActive());
+    QVERIFY(w->Q_Total->isEmpty());
+    for (const QString &name : {u"lblTotalCabecas"_s, u"lblPesoTotal"_s, u"lblMediaPeso"_s})
+        QVERIFY2(labelText(w.get(), name).isEmpty(), qPrintable(name));
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+    QVERIFY(!button(w.get(), u"SpeedButton3"_s)->isEnabled());
+    QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), u"&Importar Carcaças"_s);
+}
+
+void TestCarcacaPesagem::undoImport_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("open lot, confirmed") << false << true << true;
+    QTest::newRow("open lot, declined") << false << false << false;
+    QTest::newRow("closed lot") << true << true << false;
+}
+
+void TestCarcacaPesagem::undoImport()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, confirm);
+    QFETCH(bool, removed);
+    reference();
+    lot(1, m_env->today, 10, closed ? QVariant(QDateTime(m_env->today, QTime(7, 0))) : QVariant(), 1);
+    lot(2, m_env->today, 10, {}, 1);
+    for (int id : {1, 2, 3})
+        weighing({id, id == 3 ? 2 : 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), u"&Desfazer Importação"_s);
+    m_env->dialogs->answers = {confirm ? Dialogs::Yes : Dialogs::No};
+    button(w.get(), u"bImportarCarcaca"_s)->click();
+
+    const auto count = [](const QString &table, int lote) {
+        return scalar(u"SELECT COUNT(*) FROM VELOR_PEC.%1 WHERE ID_LOTE_ABATE = %2"_s.arg(table).arg(lote)).toInt();
+    };
+    if (closed) {
+        QCOMPARE(m_env->errors, QStringList{u"Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"_s});
+        QVERIFY(m_env->dialogs->shown.isEmpty());
+    } else {
+        QVERIFY(m_env->errors.isEmpty());
+        QCOMPARE(m_env->dialogs->texts(), QStringList{u"Confirma a exclusão das Carcaças Importadas? "_s});
+    }
+    QCOMPARE(count(u"CARCACA_PESAGEM"_s, 1), removed ? 0 : 2);
+    QCOMPARE(count(u"REGISTRO_ABATE"_s, 1), removed ? 0 : 2);
+    QCOMPARE(scalar(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(),
+             removed ? 0 : 1);
+    // Other lots are untouched.
+    QCOMPARE(count(u"CARCACA_PESAGEM"_s, 2), 1);
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), removed ? 0 : 2);
+    QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(),
+             removed ? u"&Importar Carcaças"_s : u"&Desfazer Importação"_s);
+}
+
+void TestCarcacaPesagem::dialogButtons_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("needsLot");
+    QTest::newRow("generation") << u"bGerarCarcacas"_s << int(TF_CarcacaPesagem::DialogKind::Gerar) << true;
+    QTest::newRow("import") << u"bImportarCarcaca"_s << int(TF_CarcacaPesagem::DialogKind::Importar) << true;
+    QTest::newRow("configuration") << u"bConfigurarImportacao"_s << int(TF_CarcacaPesagem::DialogKind::Configurar)
+                                   << false;
+}
+
+void TestCarcacaPesagem::dialogButtons()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(int, kind);
+    QFETCH(bool, needsLot);
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+
+    // Without a runner the button says the function is not there yet, after its own checks.
+    button(w.get(), buttonName)->click();
+    QCOMPARE(m_env->dialogs->shown.size(), 1);
+    if (needsLot) {
+        QCOMPARE(m_env->dialogs->texts().first(), u"Atenção! Lote não selecionado!"_s);
+        QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+    } else {
+        QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Information);
+    }
+
+    int runs = 0;
+    TF_CarcacaPesagem *seen = nullptr;
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind(kind), [&](TF_CarcacaPesagem &window) {
+        ++runs;
+        seen = &window;
+    });
+    m_env->dialogs->shown.clear();
+    button(w.get(), buttonName)->click();
+    QCOMPARE(runs, needsLot ? 0 : 1);
+    typeLot(*w, 1);
+    m_env->dialogs->shown.clear();
+    button(w.get(), buttonName)->click();
+    QCOMPARE(runs, needsLot ? 1 : 2);
+    QCOMPARE(seen, w.get());
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+}
+
+void TestCarcacaPesagem::closeAndReleaseWithoutDeadAnimalCounts()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    FlatSpeedButton *close = button(w.get(), u"SpeedButton3"_s);
+    close->click();
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Deseja Encerrar o Lote?"_s});
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QVERIFY(w->Log_Velor.startsWith(u"(&Encerrar) - Lote: 1 - Usuário: "_s));
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR.LOG_VELOR WHERE FORM = 'F_CarcacaPesagem'"_s).toInt(), 1);
+    QCOMPARE(close->text(), u"Li&berar"_s);
+    QVERIFY(close->isEnabled());
+    QVERIFY(child<DataGrid>(w.get(), u"DBGrid1"_s)->isReadOnly());
+
+    m_env->dialogs->shown.clear();
+    close->click();
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Este processo irá remover os Preços do Lote! Deseja continuar?"_s});
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QVERIFY(w->Log_Velor.startsWith(u"(Li&berar) - Lote: 1"_s));
+    QCOMPARE(close->text(), u"&Encerrar"_s);
+    QVERIFY(!child<DataGrid>(w.get(), u"DBGrid1"_s)->isReadOnly());
+}
+
+void TestCarcacaPesagem::closingDeclinedChangesNothing()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    m_env->dialogs->answers = {Dialogs::No};
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    // The attempt is audited all the same.
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR.LOG_VELOR WHERE FORM = 'F_CarcacaPesagem'"_s).toInt(), 1);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+}
+
+void TestCarcacaPesagem::closeWithDeadAnimalCounts()
+{
+    Reference r;
+    r.informarAnimaisMortos = 1;
+    reference(r);
+    lot(1, m_env->today, 10, {}, 0, 1);
+    weighing({1, 1, 80.0, 81.0, 1, 101, 4}); // dead in transport
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+
+    QStringList shown;
+    whenModal(u"F_LoteAbateQuantidadeMortos"_s, [&](QWidget *modal) {
+        QCOMPARE(modal->windowTitle(), u"Quantidade Animais Mortos Lote"_s);
+        for (const QString &name : {u"DBEditMortosViagem"_s, u"DBEditMortosSequestro"_s, u"DBEditTotalMortos"_s,
+                                    u"DBEditPesoViagem"_s, u"DBEditPesoSequestro"_s, u"DBEditPesoTotal"_s})
+            shown.append(child<QLineEdit>(modal, name)->text());
+        QVERIFY(!child<QLineEdit>(modal, u"DBEditMortosViagem"_s)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(modal, u"DBEditMortosSequestro"_s));
+        QVERIFY(child<QWidget>(modal, u"B_Novo"_s)->isHidden());
+        button(modal, u"B_Grava"_s)->click();
+    });
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(shown, (QStringList{u"1"_s, u"0"_s, u"1"_s, u"161,00"_s, u"0,00"_s, u"161,00"_s}));
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Deseja Encerrar o Lote?"_s});
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 1);
+    QCOMPARE(scalar(u"SELECT QTDE_MORTOS_SEQUESTRO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 0);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+}
+
+void TestCarcacaPesagem::deadAnimalCountsRefusedKeepTheLotOpen()
+{
+    Reference r;
+    r.informarAnimaisMortos = 1;
+    reference(r);
+    // The pens record two dead animals, the weighings only one.
+    lot(1, m_env->today, 10, {}, 0, 2);
+    weighing({1, 1, 80.0, 81.0, 1, 101, 4});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+
+    bool stayedOpen = false;
+    whenModal(u"F_LoteAbateQuantidadeMortos"_s, [&](QWidget *modal) {
+        button(modal, u"B_Grava"_s)->click();
+        stayedOpen = modal->isVisible();
+        button(modal, u"B_Sair"_s)->click();
+    });
+    // Yes to closing, OK to the refusal, No to saving on the way out.
+    m_env->dialogs->answers = {Dialogs::Yes, Dialogs::Ok, Dialogs::No};
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(modalStepsRan());
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_env->dialogs->texts(),
+             (QStringList{u"Deseja Encerrar o Lote?"_s,
+                          u"\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas "
+                          "para este Lote! Verifique!"_s,
+                          u"Dados alterados. Deseja gravar o registro?"_s}));
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QVERIFY(scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+}
+
+void TestCarcacaPesagem::deleteAWeighing_data()
+{
+    QTest::addColumn<int>("importadas");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("open lot") << 0 << false << u"Deseja excluir registro?"_s << true;
+    QTest::newRow("imported lot") << 1 << false
+                                  << u"Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate "
+                                     "Importadas "_s
+                                  << false;
+    QTest::newRow("closed lot") << 0 << true
+                                << u"Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\nPara "
+                                   "alterá-lo, clique no botão \"Liberar\"."_s
+                                << false;
+}
+
+void TestCarcacaPesagem::deleteAWeighing()
+{
+    QFETCH(int, importadas);
+    QFETCH(bool, closed);
+    QFETCH(QString, message);
+    QFETCH(bool, deleted);
+    reference();
+    lot(1, m_env->today, 10, closed ? QVariant(QDateTime(m_env->today, QTime(7, 0))) : QVariant(), importadas);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QCOMPARE(w->MainTable->asDouble(u"ID_CARCACA_PESAGEM"_s), 2.0);
+    button(w.get(), u"B_Exclui"_s)->click();
+    QStringList told = m_env->dialogs->texts() + m_env->errors;
+    QCOMPARE(told, QStringList{message});
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 2"_s).toInt(),
+             deleted ? 0 : 1);
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1"_s).toInt(), 1);
+    QCOMPARE(grid->model()->rowCount(), deleted ? 1 : 2);
+}
+
+void TestCarcacaPesagem::newFromTheMenuIsRefused()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    // Without a lot: the record buttons ask for one.
+    w->findChild<QAction *>(u"Novo1"_s)->trigger();
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"É necessário informar o lote!"_s});
+    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Information);
+    typeLot(*w, 1);
+    m_env->dialogs->shown.clear();
+    w->findChild<QAction *>(u"Novo1"_s)->trigger();
+    // The insert is refused silently; the lot is reloaded.
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+    QVERIFY(m_env->errors.isEmpty());
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 1);
+    QVERIFY(!w->MainTable->isEditing());
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 1);
+}
+
+void TestCarcacaPesagem::sortsByAClickedTitle_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<double>>("order");
+    QTest::newRow("Peso1") << u"PESO1"_s << QList<double>{3, 1, 2};
+    QTest::newRow("Total") << u"TOTAL"_s << QList<double>{2, 3, 1};
+}
+
+void TestCarcacaPesagem::sortsByAClickedTitle()
+{
+    QFETCH(QString, field);
+    QFETCH(QList<double>, order);
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 50.0, 90.0});
+    weighing({2, 1, 60.0, 10.0});
+    weighing({3, 1, 40.0, 40.0});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QHeaderView *header = grid->horizontalHeader();
+    const int section = columnOf(grid, field);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QList<double> ids;
+    for (int r = 0; r < w->MainTable->recordCount(); ++r)
+        ids.append(w->MainTable->valueAt(r, w->MainTable->fieldIndex(u"ID_CARCACA_PESAGEM"_s)).toDouble());
+    QCOMPARE(ids, order);
+}
+
+void TestCarcacaPesagem::enterMovesToTheNextColumn()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(grid->model()->index(0, columnOf(grid, u"CARCACA1"_s)));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"PESO1"_s));
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"CARCACA2"_s));
+    // The hidden "Destino B" column is skipped; the last column wraps to the first.
+    grid->setCurrentIndex(grid->model()->index(0, columnOf(grid, u"DESCRICAO_TIPIFICACAO"_s)));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"DESCRICAO_QUALIDADE"_s));
+    grid->setCurrentIndex(grid->model()->index(0, grid->model()->columnCount() - 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->currentIndex().column(), 0);
+    QVERIFY(w->isVisible());
+}
+
+void TestCarcacaPesagem::statementsToLoadALot()
+{
+    reference();
+    lot(1, m_env->today);
+    for (int id = 1; id <= 8; ++id)
+        weighing({id, 1});
+    auto w = openWindow();
+
+    auto *edit = child<TNumEdit>(w.get(), u"NumEdit1"_s);
+    StatementCounter::reset(m_env->db);
+    typeLot(*w, 1);
+    const qint64 typed = StatementCounter::count(m_env->db);
+    QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 8);
+
+    StatementCounter::reset(m_env->db);
+    button(w.get(), u"B_Localiza"_s)->click();
+    const qint64 reloaded = StatementCounter::count(m_env->db);
+    QCOMPARE(edit->value(), 1.0);
+    qInfo("statements: typing a lot %lld (schedule check + load), reloading it %lld", typed, reloaded);
+    // The weighings, the totals, the lot row and the import configuration; the schedule check.
+    QCOMPARE(reloaded, 4);
+    QCOMPARE(typed, 5);
+}
+
+QTEST_MAIN(TestCarcacaPesagem)
+#include "tst_carcacapesagem.moc"
