@@ -2,8 +2,12 @@
 
 #include "DataModuleLibrary.h"
 
+#include "errors/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
+#include "search/TF_PesquisaGlobal5.h"
 
 #include <QWidget>
 
@@ -37,19 +41,19 @@ void ModuleObjects::destroyAll()
     destroyDataModule();
 }
 
-// NOT BUILT YET: the search dialog TF_PesquisaGlobal (src/search).
-void ModuleObjects::createPesquisaGlobal(QWidget *)
+void ModuleObjects::createPesquisaGlobal(QWidget *owner)
 {
+    createF_PesquisaGlobal(owner);
 }
 
-// NOT BUILT YET: the search dialog TF_PesquisaGlobal2 (src/search).
-void ModuleObjects::createPesquisaGlobal2(QWidget *)
+void ModuleObjects::createPesquisaGlobal2(QWidget *owner)
 {
+    createF_PesquisaGlobal2(owner);
 }
 
-// NOT BUILT YET: the search dialog TF_PesquisaGlobal5 (src/search).
-void ModuleObjects::createPesquisaGlobal5(QWidget *)
+void ModuleObjects::createPesquisaGlobal5(QWidget *owner)
 {
+    createF_PesquisaGlobal5(owner);
 }
 
 // NOT BUILT YET: the multi-selection search dialog TF_PesquisaGlobal5Report (src/search).
@@ -58,9 +62,9 @@ void ModuleObjects::createPesquisaGlobal5Report(QWidget *)
 {
 }
 
-// NOT BUILT YET: the error form TF_Erro (src/errors).
-void ModuleObjects::createErro(QWidget *)
+void ModuleObjects::createErro(QWidget *owner)
 {
+    F_Erro = new TF_Erro(owner);
 }
 
 void ModuleObjects::createDataModule(QWidget *owner)
@@ -68,24 +72,24 @@ void ModuleObjects::createDataModule(QWidget *owner)
     DataModule_Library = new TDataModule_Library(owner);
 }
 
-// NOT BUILT YET: see createPesquisaGlobal.
 void ModuleObjects::destroyPesquisaGlobal()
 {
+    release(F_PesquisaGlobal);
 }
 
-// NOT BUILT YET: see createPesquisaGlobal2.
 void ModuleObjects::destroyPesquisaGlobal2()
 {
+    release(F_PesquisaGlobal2);
 }
 
-// NOT BUILT YET: see createPesquisaGlobal5.
 void ModuleObjects::destroyPesquisaGlobal5()
 {
+    release(F_PesquisaGlobal5);
 }
 
-// NOT BUILT YET: see createErro.
 void ModuleObjects::destroyErro()
 {
+    release(F_Erro);
 }
 
 void ModuleObjects::destroyDataModule()
@@ -93,10 +97,14 @@ void ModuleObjects::destroyDataModule()
     release(DataModule_Library);
 }
 
-// NOT BUILT YET: F_Erro's Translate. Until the error form exists, errors are shown as they are.
 ErrorGuard::Handler ModuleObjects::errorHandler()
 {
     return [](const std::exception &e) {
+        if (F_Erro) {
+            F_Erro->Translate(e);
+            return;
+        }
+        // After LibExit the error form is gone; the error is still shown.
         const auto *error = dynamic_cast<const Error *>(&e);
         Dialogs::error(error ? error->message() : QString::fromUtf8(e.what()));
     };
