@@ -10,7 +10,7 @@ namespace {
 class WidgetDialogs : public Dialogs
 {
 public:
-    Button message(Kind kind, const QString &text, int buttons, QWidget *parent) override
+    Button message(Kind kind, const QString &text, int buttons, QWidget *parent, const QString &caption) override
     {
         QMessageBox box(parent ? parent : QApplication::activeWindow());
         box.setText(text);
@@ -51,6 +51,8 @@ public:
         }
         if (made.isEmpty())
             made.append({box.addButton(QMessageBox::Ok), Ok});
+        if (!caption.isEmpty())
+            box.setWindowTitle(caption);
         box.exec();
         for (const auto &[widget, button] : made) {
             if (box.clickedButton() == widget)
@@ -90,9 +92,9 @@ void Dialogs::information(const QString &text, QWidget *parent)
     instance().message(Kind::Information, text, Ok, parent);
 }
 
-void Dialogs::warning(const QString &text, QWidget *parent)
+void Dialogs::warning(const QString &text, QWidget *parent, const QString &caption)
 {
-    instance().message(Kind::Warning, text, Ok, parent);
+    instance().message(Kind::Warning, text, Ok, parent, caption);
 }
 
 void Dialogs::error(const QString &text, QWidget *parent)
@@ -110,9 +112,10 @@ Dialogs::Button Dialogs::ask(const QString &text, int buttons, QWidget *parent)
     return instance().message(Kind::Confirmation, text, buttons, parent);
 }
 
-Dialogs::Button ScriptedDialogs::message(Kind kind, const QString &text, int buttons, QWidget *)
+Dialogs::Button ScriptedDialogs::message(Kind kind, const QString &text, int buttons, QWidget *,
+                                         const QString &caption)
 {
-    shown.append({kind, text});
+    shown.append({kind, text, caption});
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (kind == Kind::Confirmation)

@@ -17,8 +17,10 @@ public:
 
     virtual ~Dialogs() = default;
 
-    // Shows `text` and returns the button pressed (Ok for plain messages).
-    virtual Button message(Kind kind, const QString &text, int buttons, QWidget *parent) = 0;
+    // Shows `text` and returns the button pressed (Ok for plain messages). An empty caption
+    // means the standard one of the kind ("Informação", "Advertência", "Erro", "Confirmação").
+    virtual Button message(Kind kind, const QString &text, int buttons, QWidget *parent,
+                           const QString &caption = {}) = 0;
     // Returns the chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(const QString &caption, const QString &filter, QWidget *parent) = 0;
 
@@ -29,7 +31,7 @@ public:
 
     // Shorthands.
     static void information(const QString &text, QWidget *parent = nullptr);
-    static void warning(const QString &text, QWidget *parent = nullptr);
+    static void warning(const QString &text, QWidget *parent = nullptr, const QString &caption = {});
     static void error(const QString &text, QWidget *parent = nullptr);
     static bool confirm(const QString &text, QWidget *parent = nullptr); // Yes/No
     static Button ask(const QString &text, int buttons, QWidget *parent = nullptr);
@@ -44,9 +46,11 @@ public:
     {
         Kind kind;
         QString text;
+        QString caption;
     };
 
-    Button message(Kind kind, const QString &text, int buttons, QWidget *parent) override;
+    Button message(Kind kind, const QString &text, int buttons, QWidget *parent,
+                   const QString &caption = {}) override;
     QString openFileName(const QString &caption, const QString &filter, QWidget *parent) override;
 
     QList<Shown> shown;
