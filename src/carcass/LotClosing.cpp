@@ -109,7 +109,8 @@ LotClosing::Outcome LotClosing::release(const Context &context)
         Dialogs::warning(tr("Atenção!") + QLatin1Char('\n')
                          + tr("Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.")
                          + QLatin1Char('\n')
-                         + tr("Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."));
+                         + tr("Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."),
+                         nullptr, tr("Atenção"));
         return Outcome::ReleasedForInvoicing;
     }
     if (!Dialogs::confirm(tr("Este processo irá remover os Preços do Lote! Deseja continuar?")))

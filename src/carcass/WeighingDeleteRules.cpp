@@ -23,7 +23,8 @@ void WeighingDeleteRules::checkLotOpen(double idLoteAbate) const
     if (!encerramento.isNull() && !encerramento.toString().isEmpty()) {
         Dialogs::warning(tr("Atenção!") + QLatin1Char('\n')
                          + tr("Este Lote já está encerrado. Portanto não pode ser alterado.") + QLatin1Char('\n')
-                         + tr("Para alterá-lo, clique no botão \"Liberar\"."));
+                         + tr("Para alterá-lo, clique no botão \"Liberar\"."),
+                         nullptr, tr("Atenção"));
         throw Abort();
     }
 }
