@@ -1,0 +1,95 @@
+// velor-host: does what the ERP's main program does for the carcass weighing module, and no
+// more. Opens the ERP database, leaves the hand-over rows, sets the session's company, loads
+// the module and calls DBSync, Ex_F_CarcacaPesagem and LibExit.
+#include "HandOver.h"
+#include "HostDatabase.h"
+#include "HostOptions.h"
+#include "LastWindowWatcher.h"
+#include "ModuleLibrary.h"
+#include "WindowCapture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+enum ExitCode { Ok = 0, BadOptions = 2, NoDatabase = 3, HandOverFailed = 4, NoModule = 5, NoScreenshot = 6 };
+
+int fail(ExitCode code, const QString &message)
+{
+    QTextStream(stderr) << "velor-host: " << message << Qt::endl;
+    return code;
+}
+
+int run(QApplication &app, const HostOptions &options)
+{
+    const QString connectionName = QStringLiteral("velor_host");
+    QSqlDatabase db;
+    try {
+        db = HostDatabase::open(options, connectionName);
+    } catch (const std::exception &e) {
+        return fail(NoDatabase, QStringLiteral("cannot open the database: %1").arg(QString::fromUtf8(e.what())));
+    }
+    const auto closeDatabase = qScopeGuard([&db, &connectionName] {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    });
+
+    try {
+        HandOver::write(db, HandOver::parameters(options, db));
+        HandOver::setCompany(db, options.company);
+    } catch (const std::exception &e) {
+        return fail(HandOverFailed, QStringLiteral("cannot prepare the session: %1").arg(QString::fromUtf8(e.what())));
+    }
+
+    ModuleLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcarcacapesagem.so")));
+    QString error;
+    if (!module.load(error))
+        return fail(NoModule, QStringLiteral("cannot load the module: %1").arg(error));
+
+    std::unique_ptr<WindowCapture> capture;
+    if (!options.screenshot.isEmpty()) {
+        capture = std::make_unique<WindowCapture>(options.screenshot);
+        if (!options.modal)
+            QObject::connect(capture.get(), &WindowCapture::done, &app, &QCoreApplication::quit);
+        capture->start();
+    }
+
+    module.DBSync(&db);
+    module.Ex_F_CarcacaPesagem(options.modal);
+    if (!options.modal && LastWindowWatcher::anyWindowVisible() && !(capture && capture->finished())) {
+        LastWindowWatcher watcher;
+        app.exec();
+    }
+    module.LibExit();
+    module.unload();
+
+    if (capture && !capture->succeeded())
+        return fail(NoScreenshot, capture->finished() ? capture->error()
+                                                      : QStringLiteral("the module's window did not show"));
+    return Ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
+    QCoreApplication::setApplicationName(QStringLiteral("velor-host"));
+
+    HostOptions options;
+    QString error;
+    QString help;
+    if (!HostOptions::parse(QCoreApplication::arguments(), options, error, &help))
+        return fail(BadOptions, error);
+    if (!help.isEmpty()) {
+        QTextStream(stdout) << help;
+        return Ok;
+    }
+    return run(app, options);
+}
