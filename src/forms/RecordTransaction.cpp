@@ -67,17 +67,3 @@ void RecordTransaction::removeCurrent(Query &table, const CommitHook &onCommit)
     }
     table.commitUpdates();
 }
-
-bool RecordTransaction::cachePending(const DataSet &table)
-{
-    if (!table.isActive())
-        return false;
-    if (!table.isEditing())
-        return table.updatesPending();
-    // DataSet::updatesPending counts the open edit buffer as pending; only posted rows count here.
-    for (int row = 0; row < table.recordCount(); ++row) {
-        if (table.record(row).update != DataSet::UpdateKind::None)
-            return true;
-    }
-    return false;
-}

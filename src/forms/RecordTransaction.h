@@ -17,8 +17,4 @@ public:
 
     static void save(Query &table, const CommitHook &onCommit);
     static void removeCurrent(Query &table, const CommitHook &onCommit);
-
-    // True when the change cache holds posted changes (the record being edited, not yet
-    // posted, does not count).
-    static bool cachePending(const DataSet &table);
 };

@@ -384,7 +384,7 @@ bool TF_DetailGrid5::FormClose()
     if (MainTable->isEditing())
         ExecutaOnExit();
     if (!MainTable->cachedUpdates()
-        || !(RecordTransaction::cachePending(*MainTable) || RegistroAlterado(MainTable)))
+        || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
     switch (Dialogs::ask(IDS_1(), Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
     case Dialogs::Yes:

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void criteriaTableShape();
     void copiaCriterios_data();
     void copiaCriterios();
-    void cachePending();
+    void updatesPendingIgnoresTheOpenEdit();
     void rightsStatement_data();
     void rightsStatement();
 };
@@ -239,32 +239,31 @@ void TestFormLogic::copiaCriterios()
     QCOMPARE(source->recordCount(), sourceRows);
 }
 
-void TestFormLogic::cachePending()
+void TestFormLogic::updatesPendingIgnoresTheOpenEdit()
 {
     DataSet set;
     set.addField(u"A"_s, QMetaType::QString);
-    QVERIFY(!RecordTransaction::cachePending(set)); // closed
+    QVERIFY(!set.updatesPending()); // closed
     set.setCachedUpdates(true);
     set.open();
     set.append();
     set.setValue(u"A"_s, u"x"_s);
-    // The record being typed is no cached change yet, though the data set calls it pending.
-    QVERIFY(set.updatesPending());
-    QVERIFY(!RecordTransaction::cachePending(set));
+    // The record being typed is no cached change yet.
+    QVERIFY(!set.updatesPending());
     set.post();
-    QVERIFY(RecordTransaction::cachePending(set));
+    QVERIFY(set.updatesPending());
     set.commitUpdates();
-    QVERIFY(!RecordTransaction::cachePending(set));
+    QVERIFY(!set.updatesPending());
     set.edit();
     set.setValue(u"A"_s, u"y"_s);
-    QVERIFY(!RecordTransaction::cachePending(set));
+    QVERIFY(!set.updatesPending());
     set.post();
     set.edit(); // a posted change stays pending while the record is edited again
-    QVERIFY(RecordTransaction::cachePending(set));
+    QVERIFY(set.updatesPending());
     set.cancel();
     set.commitUpdates();
     set.remove();
-    QVERIFY(RecordTransaction::cachePending(set));
+    QVERIFY(set.updatesPending());
 }
 
 void TestFormLogic::rightsStatement_data()

@@ -456,8 +456,6 @@ bool DataSet::updatesPending() const
 {
     if (!m_deleted.isEmpty())
         return true;
-    if (isEditing())
-        return true;
     for (const Record &r : m_rows) {
         if (r.update != UpdateKind::None)
             return true;

@@ -118,6 +118,7 @@ public:
     bool cachedUpdates() const { return m_cachedUpdates; }
     void setUpdateObject(UpdateSql *update) { m_updateObject = update; }
     UpdateSql *updateObject() const { return m_updateObject; }
+    // True when the cache holds posted changes; a record still being edited does not count.
     bool updatesPending() const;
     void applyUpdates();
     void commitUpdates();
