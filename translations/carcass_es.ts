@@ -2,138 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AddressSearch</name>
-    <message>
-        <location filename="../src/carcass/AddressSearch.cpp" line="65"/>
-        <source>É necessário informar o Lote!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressSearch.cpp" line="69"/>
-        <source>É necessário informar a Data de Abate!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddressValidator</name>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="36"/>
-        <source>O Endereçamento só pode ser Tipo de Câmara &quot;Carcaça&quot; ou &quot;Carcaça Sequestro&quot;! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="52"/>
-        <source>Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="78"/>
-        <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="90"/>
-        <source>Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="93"/>
-        <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="96"/>
-        <source>Operação não permitida! Endereço informado já alocado!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="98"/>
-        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e já existem %3 Peças endereçadas!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="116"/>
-        <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/AddressValidator.cpp" line="139"/>
-        <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeadAnimalCounts</name>
-    <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="111"/>
-        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="114"/>
-        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="118"/>
-        <source>Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="122"/>
-        <source>Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="128"/>
-        <source>Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ImportUndo</name>
     <message>
         <location filename="../src/carcass/ImportUndo.cpp" line="15"/>
         <source>Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Lote Cerrado, no es posible deshacer la importación del archivo</translation>
     </message>
     <message>
         <location filename="../src/carcass/ImportUndo.cpp" line="16"/>
         <source>Confirma a exclusão das Carcaças Importadas? </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LotClosing</name>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="75"/>
-        <source>Deseja Encerrar o Lote?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="81"/>
-        <source>É Necessário Informar o Lote!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="109"/>
-        <source>Atenção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="110"/>
-        <source>Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="112"/>
-        <source>Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="115"/>
-        <source>Este processo irá remover os Preços do Lote! Deseja continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirma la eliminación de las Canales Importadas? </translation>
     </message>
 </context>
 <context>
@@ -141,179 +19,171 @@
     <message>
         <location filename="../src/carcass/LotEntry.cpp" line="29"/>
         <source>Operação não permitida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida!</translation>
     </message>
     <message>
         <location filename="../src/carcass/LotEntry.cpp" line="30"/>
         <source>É necessário fazer a escala de abate antes da pesagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario hacer la escala de faena antes del pesaje.</translation>
     </message>
     <message>
         <location filename="../src/carcass/LotEntry.cpp" line="33"/>
         <source>Lote não encontrado, para a data de abate informada!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LotExhaustionCheck</name>
-    <message>
-        <location filename="../src/carcass/LotExhaustionCheck.cpp" line="48"/>
-        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lote no encontrado para la fecha de faena informada!</translation>
     </message>
 </context>
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="320"/>
-        <source>Carcaça Pesagem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="323"/>
+        <source>Carcaça Pesagem</source>
+        <translation>Pesaje de Canales</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="326"/>
         <source>E&amp;xclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="325"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="328"/>
         <source>Carrega o lote</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="327"/>
-        <source>&amp;Gerar Carcaças</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="329"/>
-        <source>&amp;Configurar Importação</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga el lote</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="330"/>
-        <source>Pesquisa o lote (F3)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Gerar Carcaças</source>
+        <translation>&amp;Generar Canales</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="332"/>
+        <source>&amp;Configurar Importação</source>
+        <translation>&amp;Configurar Importación</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="333"/>
-        <source>Empresa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="334"/>
-        <source>Data do Abate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="335"/>
-        <source>Lote</source>
-        <translation type="unfinished"></translation>
+        <source>Pesquisa o lote (F3)</source>
+        <translation>Busca el lote (F3)</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="336"/>
-        <source>Horário de Início</source>
-        <translation type="unfinished"></translation>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="337"/>
-        <source>Horário de Término</source>
-        <translation type="unfinished"></translation>
+        <source>Data do Abate</source>
+        <translation>Fecha de Faena</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="338"/>
-        <source>Total de Cabeças</source>
-        <translation type="unfinished"></translation>
+        <source>Lote</source>
+        <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="339"/>
-        <source>Peso Total</source>
-        <translation type="unfinished"></translation>
+        <source>Horário de Início</source>
+        <translation>Hora de Inicio</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="340"/>
+        <source>Horário de Término</source>
+        <translation>Hora de Término</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="341"/>
+        <source>Total de Cabeças</source>
+        <translation>Total de Cabezas</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="342"/>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="343"/>
         <source>Média (Peso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio (Peso)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="346"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
         <source>Gênero</source>
-        <translation type="unfinished"></translation>
+        <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="346"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="346"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
         <source>Peso1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="346"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
         <source>Peso2</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="347"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="347"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
         <source>Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="347"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
         <source>Destino B</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="347"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="347"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="355"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="358"/>
         <source>Li&amp;berar</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;berar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="356"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="359"/>
         <source>&amp;Encerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="362"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
         <source>&amp;Desfazer Importação</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="363"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="366"/>
         <source>&amp;Importar Carcaças</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="515"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="518"/>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="755"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="758"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función &quot;%1&quot; aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="764"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="773"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="767"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="776"/>
         <source>Atenção! Lote não selecionado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Lote no seleccionado!</translation>
     </message>
 </context>
 <context>
@@ -321,57 +191,57 @@
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="162"/>
         <source>Detalhes Carcaça Pesagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Pesaje de Canal</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Tipificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipificación</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Carcaca1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal1</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Peso1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso1</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Carcaça2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal2</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Peso2</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso2</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="169"/>
         <source>Pesquisa (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda (F3)</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="205"/>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -379,65 +249,32 @@
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="109"/>
         <source>Quantidade Animais Mortos Lote</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad Animales Muertos Lote</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
         <source>Mortos Viagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Muertos Viaje</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
         <source>Mortos Sequestro</source>
-        <translation type="unfinished"></translation>
+        <translation>Muertos Secuestro</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
         <source>Total Mortos</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Muertos</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
         <source>Quantidade Animais</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad Animales</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
         <source>Peso</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WeighingDeleteRules</name>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="17"/>
-        <source>É necessário informar o lote!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="24"/>
-        <source>Atenção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="25"/>
-        <source>Este Lote já está encerrado. Portanto não pode ser alterado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="26"/>
-        <source>Para alterá-lo, clique no botão &quot;Liberar&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="34"/>
-        <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/WeighingDeleteRules.cpp" line="45"/>
-        <source>Erro ao Estornar o Quarteio das Carcaças</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
 </context>
 <context>
@@ -445,15 +282,7 @@
     <message>
         <location filename="../src/carcass/WeighingDetailLookups.cpp" line="27"/>
         <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WeighingPostRules</name>
-    <message>
-        <location filename="../src/carcass/WeighingPostRules.cpp" line="48"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Esta especie %1 está inactiva en el sistema!</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@ QLabel *totalLabel(QWidget *parent, const QString &name)
     return label;
 }
 
+// The window's own buttons take the width of their caption in the language shown.
+void fitCaption(FlatSpeedButton *button)
+{
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    button->setFixedWidth(qMax(65, QFontMetrics(button->font()).horizontalAdvance(caption) + 14));
+}
+
 QLabel *captionLabel(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
@@ -111,7 +119,7 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget *owner) : TF_EntryGrid5(owner)
     buildGrid();
     buildQueries();
     m_state = std::make_unique<LotViewState>(LotViewState::Input());
-    resize(1040, 620);
+    resize(1100, 620);
     retranslateUi();
 }
 
@@ -133,10 +141,10 @@ void TF_CarcacaPesagem::buildToolbar()
 
     using Glyph = FlatSpeedButton::Glyph;
     Panel_ToolBar->addDivider(QStringLiteral("Template_Separator4"));
-    SpeedButton3 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton3"), Glyph::Close, 80);
-    bGerarCarcacas = Panel_ToolBar->addButton(QStringLiteral("bGerarCarcacas"), Glyph::Generate, 110);
-    bImportarCarcaca = Panel_ToolBar->addButton(QStringLiteral("bImportarCarcaca"), Glyph::Import, 140);
-    bConfigurarImportacao = Panel_ToolBar->addButton(QStringLiteral("bConfigurarImportacao"), Glyph::Settings, 150);
+    SpeedButton3 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton3"), Glyph::Close);
+    bGerarCarcacas = Panel_ToolBar->addButton(QStringLiteral("bGerarCarcacas"), Glyph::Generate);
+    bImportarCarcaca = Panel_ToolBar->addButton(QStringLiteral("bImportarCarcaca"), Glyph::Import);
+    bConfigurarImportacao = Panel_ToolBar->addButton(QStringLiteral("bConfigurarImportacao"), Glyph::Settings);
     connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
     connect(bGerarCarcacas, &QToolButton::clicked, this, guarded([this] { bGerarCarcacasClick(); }));
     connect(bImportarCarcaca, &QToolButton::clicked, this, guarded([this] { bImportarCarcacaClick(); }));
@@ -162,7 +170,7 @@ void TF_CarcacaPesagem::buildHeader()
 
     DBLookupComboBox1 = new QComboBox(header);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(300);
+    DBLookupComboBox1->setMinimumWidth(380);
     DBLookupComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(DBLookupComboBox1, &QComboBox::activated, this, [this](int index) {
         ErrorGuard::run([this, index] {
@@ -215,7 +223,8 @@ void TF_CarcacaPesagem::buildHeader()
     fields->addWidget(edtHorarioInicio, 2, 1);
     fields->addWidget(captionLabel(header, QStringLiteral("lblHorarioTermino")), 2, 2);
     fields->addWidget(edtHorarioTermino, 2, 3);
-    fields->setColumnStretch(3, 1);
+    // The edits keep their natural widths; the room left goes between them and the totals.
+    fields->setColumnStretch(4, 1);
 
     auto *totals = new QGridLayout;
     totals->setHorizontalSpacing(10);
@@ -257,10 +266,12 @@ void TF_CarcacaPesagem::buildGrid()
         {QStringLiteral("DESCRICAO_CLASSIFICACAO"), {}, false, {}, 0, true},
     };
     DBGrid1->setDataSet(MainTable, columns);
-    const int widths[] = {110, 60, 90, 60, 90, 100, 150, 150, 110, 230};
+    const int widths[] = {100, 55, 85, 55, 85, 95, 140, 130, 100, 220};
     for (int i = 0; i < int(std::size(widths)); ++i)
         DBGrid1->horizontalHeader()->resizeSection(i, widths[i]);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // A lot has hundreds of heads: room for three-digit row numbers.
+    DBGrid1->verticalHeader()->setFixedWidth(DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &DataGrid::titleClicked, this,
             [this](const QString &, int column) { ErrorGuard::run([this, column] { CliqueTitulo(DBGrid1, column); }); });
@@ -324,9 +335,12 @@ void TF_CarcacaPesagem::retranslateUi()
     Exclui1->setText(B_Exclui->text());
     B_Localiza->setToolTip(tr("Carrega o lote"));
     SpeedButton3->setText(closeCaption());
+    fitCaption(SpeedButton3);
     bGerarCarcacas->setText(tr("&Gerar Carcaças"));
     AtualizaBotaoImportar();
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
+    fitCaption(bGerarCarcacas);
+    fitCaption(bConfigurarImportacao);
     SpeedButton1->setToolTip(tr("Pesquisa o lote (F3)"));
 
     const QList<QPair<const char *, QString>> captions{
@@ -593,6 +607,7 @@ void TF_CarcacaPesagem::applyLotState()
 {
     m_state = std::make_unique<LotViewState>(LotViewState::inputFrom(idLoteAbate(), *MainTable, *Q_loteAbate));
     SpeedButton3->setText(closeCaption());
+    fitCaption(SpeedButton3);
     SpeedButton3->setEnabled(m_state->closeEnabled());
     DBGrid1->setReadOnly(m_state->gridReadOnly());
     for (const QString &field : readOnlyFields) {
@@ -609,6 +624,7 @@ void TF_CarcacaPesagem::applyLotState()
 void TF_CarcacaPesagem::AtualizaBotaoImportar()
 {
     bImportarCarcaca->setText(importCaption());
+    fitCaption(bImportarCarcaca);
 }
 
 void TF_CarcacaPesagem::MainTableAfterOpen()

@@ -7,6 +7,7 @@
 #include "forms/FlatSpeedButton.h"
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
 
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void sortsByAClickedTitle();
     void enterMovesToTheNextColumn();
     void statementsToLoadALot();
+    void translated_data();
+    void translated();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -201,12 +204,6 @@ void TestCarcacaPesagem::toolbarByRole()
         QVERIFY2(b->x() > previous, qPrintable(name));
         QVERIFY2(b->captionFits(), qPrintable(name));
         previous = b->x();
-    }
-    for (const QString &caption : {u"&Desfazer Importação"_s, u"Li&berar"_s}) {
-        FlatSpeedButton *b = caption.startsWith(u"Li"_s) ? button(w.get(), u"SpeedButton3"_s)
-                                                         : button(w.get(), u"bImportarCarcaca"_s);
-        b->setText(caption);
-        QVERIFY2(b->captionFits(), qPrintable(caption));
     }
 }
 
@@ -492,6 +489,7 @@ void TestCarcacaPesagem::importedLots()
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     QCOMPARE(grid->model()->rowCount(), listed);
     QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), caption);
+    QVERIFY(button(w.get(), u"bImportarCarcaca"_s)->captionFits());
     if (listed > 0) {
         const QModelIndex peso1 = grid->model()->index(0, columnOf(grid, u"PESO1"_s));
         QCOMPARE(bool(grid->model()->flags(peso1) & Qt::ItemIsEditable), weightsEditable);
@@ -525,6 +523,7 @@ void TestCarcacaPesagem::closedLots()
     typeLot(*w, 3);
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->isEnabled(), releaseEnabled);
+    QVERIFY(button(w.get(), u"SpeedButton3"_s)->captionFits());
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     QVERIFY(grid->isReadOnly());
     QVERIFY(!(grid->model()->flags(grid->model()->index(0, columnOf(grid, u"PESO1"_s))) & Qt::ItemIsEditable));
@@ -920,6 +919,60 @@ void TestCarcacaPesagem::statementsToLoadALot()
     // The weighings, the totals, the lot row and the import configuration; the schedule check.
     QCOMPARE(reloaded, 4);
     QCOMPARE(typed, 5);
+}
+
+void TestCarcacaPesagem::translated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QString>("weight1");
+    QTest::addColumn<QString>("lotMissing");
+    QTest::newRow("Spanish") << 2 << u"Pesaje de Canales"_s << u"C&errar"_s << u"Li&berar"_s << u"Peso1"_s
+                             << u"¡Atención! ¡Lote no seleccionado!"_s;
+    QTest::newRow("English") << 3 << u"Carcass Weighing"_s << u"&Close Lot"_s << u"&Release"_s << u"Weight1"_s
+                             << u"Attention! No lot selected!"_s;
+    QTest::newRow("Portuguese") << 1 << u"Carcaça Pesagem"_s << u"&Encerrar"_s << u"Li&berar"_s << u"Peso1"_s
+                                << u"Atenção! Lote não selecionado!"_s;
+}
+
+void TestCarcacaPesagem::translated()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, close);
+    QFETCH(QString, release);
+    QFETCH(QString, weight1);
+    QFETCH(QString, lotMissing);
+    reference();
+    lot(1, m_env->today);
+    lot(3, m_env->today, 10, QDateTime(m_env->today, QTime(6, 0)));
+    weighing({1, 1});
+    weighing({2, 3});
+    auto w = openWindow();
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QTRY_COMPARE(w->windowTitle(), title);
+    typeLot(*w, 1);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), close);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QCOMPARE(grid->model()->headerData(columnOf(grid, u"PESO1"_s), Qt::Horizontal, Qt::DisplayRole).toString(),
+             weight1);
+    // The state decides the action, whatever the caption reads: closing works in any language.
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), release);
+    QVERIFY(w->Log_Velor.startsWith(u'(' + close + u") - Lote: 1"_s));
+    // Every toolbar caption fits its button, and the messages follow the language.
+    for (FlatSpeedButton *b : w->findChildren<FlatSpeedButton *>()) {
+        if (!b->isHidden() && !b->text().isEmpty())
+            QVERIFY2(b->captionFits(), qPrintable(b->objectName() + u": "_s + b->text()));
+    }
+    typeLot(*w, 0);
+    m_env->dialogs->shown.clear();
+    button(w.get(), u"bGerarCarcacas"_s)->click();
+    QCOMPARE(m_env->dialogs->texts(), QStringList{lotMissing});
 }
 
 QTEST_MAIN(TestCarcacaPesagem)

@@ -1,0 +1,121 @@
+// Grabs the carcass weighing window and its dialogs on the demo data set into PNG files, so
+// that their layout can be looked at: carcass_screenshots [folder] (default /tmp).
+#include "erp/ErpDatabase.h"
+
+#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/TF_CarcacaPesagemDetalhe.h"
+#include "forms/FlatSpeedButton.h"
+#include "forms/TNumEdit.h"
+#include "module/DataModuleLibrary.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorGuard.h"
+#include "search/TF_PesquisaGlobal5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString s_folder;
+
+void save(QWidget *w, const QString &name)
+{
+    const QString path = QDir(s_folder).filePath(name);
+    if (w->grab().save(path))
+        std::printf("%s\n", qPrintable(path));
+    else
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Runs `steps` on the next modal window once it is up.
+void whenModal(std::function<void(QWidget *)> steps)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, steps] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        settle();
+        steps(modal);
+        if (modal->isVisible())
+            modal->hide();
+    });
+    timer->start();
+}
+
+std::unique_ptr<TF_CarcacaPesagem> windowOnLot(int lot)
+{
+    auto w = std::make_unique<TF_CarcacaPesagem>();
+    w->show();
+    w->NumEdit1->setValue(lot);
+    w->B_Localiza->click();
+    settle();
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    s_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"/tmp"_s;
+
+    QSqlDatabase db = erp::openSqlite(u"demo"_s, QString());
+    erp::createSchema(db);
+    erp::loadDemoData(db);
+    TDataModule_Library dm;
+    DataModule_Library = &dm;
+    dm.Database1->attach(db);
+    Dialogs::install(std::make_unique<ScriptedDialogs>());
+    ErrorGuard::setHandler([](const std::exception &e) { std::fprintf(stderr, "error: %s\n", e.what()); });
+    QWidget searchOwner;
+    createF_PesquisaGlobal5(&searchOwner);
+
+    dm.SetEmpresa(1);
+    {
+        auto w = windowOnLot(1);
+        save(w.get(), u"carcass_open_lot.png"_s);
+        TF_CarcacaPesagemDetalhe editor(w.get());
+        whenModal([](QWidget *modal) {
+            save(modal, u"carcass_detail_editor.png"_s);
+            modal->hide();
+        });
+        editor.AlteraRegistro(w->MainTable);
+    }
+    {
+        auto w = windowOnLot(3);
+        save(w.get(), u"carcass_closed_lot.png"_s);
+    }
+    // Company 2 shows side B and records dead animals; its lot 7 has one dead in transport.
+    dm.SetEmpresa(2);
+    {
+        auto w = windowOnLot(7);
+        save(w.get(), u"carcass_destino_b.png"_s);
+        whenModal([](QWidget *modal) {
+            save(modal, u"carcass_dead_animals.png"_s);
+            modal->hide();
+        });
+        w->SpeedButton3->click();
+    }
+    DataModule_Library = nullptr;
+    return 0;
+}
