@@ -1,0 +1,238 @@
+// velor-host's pieces: options, hand-over rows, the session company, the last-window rule and the
+// screenshot.
+#include "TestDatabase.h"
+
+#include "HandOver.h"
+#include "HostOptions.h"
+#include "LastWindowWatcher.h"
+#include "WindowCapture.h"
+
+#include "module/DataModuleLibrary.h"
+#include "module/DatabaseHelpers.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+class TestHostCore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QSqlDatabase m_db;
+
+    QVariant scalar(const QString &sql) { return SqlStatement::scalar(m_db, sql); }
+
+private Q_SLOTS:
+    void init() { m_db = TestDatabase::fresh(); }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // a part of the message; empty: accepted
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("defaults") << QStringList() << QString() << QString() << 1 << 1 << QString() << true << QString();
+        QTest::newRow("everything")
+            << QStringList{"--database", "postgresql://ana@db:5433/erp", "--language", "3", "--company", "7",
+                           "--user", "ana", "--non-modal", "--screenshot", "shot.png"}
+            << QString() << "postgresql://ana@db:5433/erp" << 3 << 7 << "ana" << false << "shot.png";
+        QTest::newRow("modal said") << QStringList{"--modal"} << QString() << QString() << 1 << 1 << QString() << true
+                                    << QString();
+        QTest::newRow("folder") << QStringList{"--database", "/tmp/erp"} << QString() << "/tmp/erp" << 1 << 1
+                                << QString() << true << QString();
+        QTest::newRow("language 0") << QStringList{"--language", "0"} << "--language" << QString() << 0 << 0
+                                    << QString() << true << QString();
+        QTest::newRow("language 4") << QStringList{"--language", "4"} << "--language" << QString() << 0 << 0
+                                    << QString() << true << QString();
+        QTest::newRow("language text") << QStringList{"--language", "en"} << "--language" << QString() << 0 << 0
+                                       << QString() << true << QString();
+        QTest::newRow("company text") << QStringList{"--company", "1; DROP"} << "--company" << QString() << 0 << 0
+                                      << QString() << true << QString();
+        QTest::newRow("company 0") << QStringList{"--company", "0"} << "--company" << QString() << 0 << 0 << QString()
+                                   << true << QString();
+        QTest::newRow("both modes") << QStringList{"--modal", "--non-modal"} << "--non-modal" << QString() << 0 << 0
+                                    << QString() << true << QString();
+        QTest::newRow("empty user") << QStringList{"--user", " "} << "--user" << QString() << 0 << 0 << QString()
+                                    << true << QString();
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "colour" << QString() << 0 << 0 << QString()
+                                        << true << QString();
+        QTest::newRow("stray argument") << QStringList{"extra"} << "extra" << QString() << 0 << 0 << QString() << true
+                                        << QString();
+    }
+
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        arguments.prepend(QStringLiteral("velor-host"));
+        HostOptions options;
+        QString message;
+        const bool ok = HostOptions::parse(arguments, options, message);
+        QCOMPARE(ok, error.isEmpty());
+        if (!ok) {
+            QVERIFY2(message.contains(error), qPrintable(message));
+            return;
+        }
+        QTEST(options.database, "database");
+        QTEST(options.language, "language");
+        QTEST(options.company, "company");
+        QTEST(options.user, "user");
+        QTEST(options.modal, "modal");
+        QTEST(options.screenshot, "screenshot");
+    }
+
+    void optionsHelp()
+    {
+        HostOptions options;
+        QString message;
+        QString help;
+        QVERIFY(HostOptions::parse({QStringLiteral("velor-host"), QStringLiteral("--help")}, options, message, &help));
+        QVERIFY(help.contains(QLatin1String("--screenshot")));
+    }
+
+    void postgresUrls_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<bool>("postgres");
+        QTest::newRow("postgresql") << "postgresql://u@h/d" << true;
+        QTest::newRow("postgres") << "postgres://u@h/d" << true;
+        QTest::newRow("upper case scheme") << "PostgreSQL://u@h/d" << true;
+        QTest::newRow("folder") << "/home/ana/erp" << false;
+        QTest::newRow("default") << QString() << false;
+    }
+
+    void postgresUrls()
+    {
+        QFETCH(QString, database);
+        HostOptions options;
+        options.database = database;
+        QTEST(options.isPostgres(), "postgres");
+    }
+
+    void handOverRows()
+    {
+        TestDatabase::exec(QStringLiteral("INSERT INTO velor.velor_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 9)"));
+        TestDatabase::exec(QStringLiteral("INSERT INTO velor.velor_session (name, c_value, n_value) VALUES ('OTHER', 'x', 1)"));
+        HostOptions options;
+        options.language = 3;
+        options.company = 2;
+        const QList<HandOver::Parameter> parameters = HandOver::parameters(options, m_db);
+        QStringList keys;
+        for (const HandOver::Parameter &p : parameters)
+            keys << p.key + QLatin1Char('=') + p.value;
+        const QString user = SqlStatement::scalar(m_db, QStringLiteral("SELECT %1 FROM DUAL").arg(SqlDialect::of(m_db).databaseUser())).toString();
+        QCOMPARE(keys, (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("DEFAULT COMPANY=2"),
+                                    QStringLiteral("USER NAME=") + user}));
+
+        HandOver::write(m_db, parameters);
+        // The row left behind is gone, other rows stay, the new ones are in order.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session WHERE name = 'OTHER'")).toInt(), 1);
+        QSqlQuery q = SqlStatement::exec(m_db, QStringLiteral("SELECT name, c_value FROM velor.velor_session "
+                                                              "WHERE name LIKE '*BDE*%' ORDER BY n_value"));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("*BDE*LANGUAGE|3"), QStringLiteral("*BDE*DEFAULT COMPANY|2"),
+                                    QStringLiteral("*BDE*USER NAME|") + user}));
+
+        // What the module reads from them.
+        TDataModule_Library dm;
+        DataModule_Library = &dm;
+        dm.Database1->attach(m_db);
+        QCOMPARE(ParametrosSessaoBanco(), QStringLiteral("LANGUAGE=3\nDEFAULT COMPANY=2\nUSER NAME=") + user);
+        DataModule_Library = nullptr;
+    }
+
+    void handOverValuesAreData()
+    {
+        const QString nasty = QStringLiteral("x'); DELETE FROM velor.velor_session; --");
+        HandOver::write(m_db, {{QStringLiteral("USER NAME"), nasty}, {QStringLiteral("NOTE"), QStringLiteral("ação")}});
+        QCOMPARE(scalar(QStringLiteral("SELECT c_value FROM velor.velor_session WHERE name = '*BDE*USER NAME'")).toString(), nasty);
+        QCOMPARE(scalar(QStringLiteral("SELECT c_value FROM velor.velor_session WHERE name = '*BDE*NOTE'")).toString(),
+                 QStringLiteral("ação"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 2);
+    }
+
+    void sessionCompany()
+    {
+        const QString getEmpresa = QStringLiteral("SELECT %1 FROM DUAL")
+                                       .arg(SqlDialect::of(m_db).functionCall(QStringLiteral("VELOR.PKG_VELOR.GET_EMPRESA")));
+        HandOver::setCompany(m_db, 5);
+        QCOMPARE(scalar(getEmpresa).toInt(), 5);
+        HandOver::setCompany(m_db, 1);
+        QCOMPARE(scalar(getEmpresa).toInt(), 1);
+    }
+
+    void lastWindowEndsTheLoop()
+    {
+        QWidget first;
+        QWidget second;
+        first.show();
+        second.show();
+        bool timedOut = false;
+        QTimer::singleShot(0, &first, [&first] { first.close(); });
+        QTimer::singleShot(50, &second, [&second, &first] {
+            // Closing the first alone must not have ended the loop.
+            QVERIFY(!first.isVisible());
+            second.close();
+        });
+        QTimer::singleShot(5000, this, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        LastWindowWatcher watcher;
+        QCOMPARE(qApp->exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!LastWindowWatcher::anyWindowVisible());
+    }
+
+    void captureWritesTheWindowWithItsCaption()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("shot.png"));
+        QWidget window;
+        window.setObjectName(QStringLiteral("F_CarcacaPesagem"));
+        window.setWindowTitle(QStringLiteral("Carcaça Pesagem"));
+        window.resize(320, 200);
+        QWidget other;
+        other.setObjectName(QStringLiteral("Other"));
+        other.show();
+        WindowCapture capture(file);
+        QSignalSpy done(&capture, &WindowCapture::done);
+        capture.start(5000);
+        QTimer::singleShot(150, &window, [&window] { window.show(); });
+        QVERIFY(done.wait(5000));
+        QVERIFY2(capture.succeeded(), qPrintable(capture.error()));
+        QImage image(file);
+        QCOMPARE(image.width(), 320);
+        QVERIFY(image.height() > 200);
+        QVERIFY(!window.isVisible());
+        QVERIFY(other.isVisible());
+    }
+
+    void captureGivesUpWithoutTheWindow()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("shot.png"));
+        WindowCapture capture(file);
+        QSignalSpy done(&capture, &WindowCapture::done);
+        capture.start(200);
+        QVERIFY(done.wait(5000));
+        QVERIFY(!capture.succeeded());
+        QVERIFY(!capture.error().isEmpty());
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QTEST_MAIN(TestHostCore)
+#include "tst_host_core.moc"

@@ -1,0 +1,117 @@
+// The real libcarcacapesagem.so, loaded and called the way a host does.
+#include "TestDatabase.h"
+
+#include "platform/db/SqlStatement.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+using DBSyncFunction = void (*)(void *, void *, void *);
+using ShowFunction = void (*)(void *, bool);
+using ExitFunction = void (*)();
+
+QStringList topLevelNames()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        names << w->objectName();
+    return names;
+}
+
+QList<QWidget *> weighingWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("F_CarcacaPesagem"))
+            windows << w;
+    }
+    return windows;
+}
+
+} // namespace
+
+class TestModuleLibrary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exportsExactlyTheEntryPoints()
+    {
+        const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
+        if (nm.isEmpty())
+            QSKIP("nm is not installed");
+        QProcess p;
+        p.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(VELOR_MODULE_LIBRARY)});
+        QVERIFY(p.waitForFinished());
+        QStringList names;
+        for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() == 3 && parts[1] == "T")
+                names << QString::fromLatin1(parts[2]);
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("DBSync"), QStringLiteral("Ex_F_CarcacaPesagem"),
+                                     QStringLiteral("LibExit")}));
+    }
+
+    void loadSyncShowExitUnload()
+    {
+        QSqlDatabase db = TestDatabase::fresh();
+        const auto handOver = [&db](const QString &name, const QString &value, int n) {
+            SqlStatement::exec(db,
+                               QStringLiteral("INSERT INTO velor.velor_session (name, c_value, n_value) VALUES (:a, :b, :c)"),
+                               {{QStringLiteral("a"), name}, {QStringLiteral("b"), value}, {QStringLiteral("c"), n}});
+        };
+        handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
+        handOver(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("1"), 2);
+
+        QLibrary library(QStringLiteral(VELOR_MODULE_LIBRARY));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto dbSync = reinterpret_cast<DBSyncFunction>(library.resolve("DBSync"));
+        auto show = reinterpret_cast<ShowFunction>(library.resolve("Ex_F_CarcacaPesagem"));
+        auto libExit = reinterpret_cast<ExitFunction>(library.resolve("LibExit"));
+        QVERIFY(dbSync && show && libExit);
+        // Nothing of the module's inside is reachable from outside.
+        QVERIFY(!library.resolve("_Z17ProximoSequencialRK7QString"));
+
+        // Load time created the module-wide windows, before any call.
+        const QStringList loaded = topLevelNames();
+        for (const char *name : {"ModuleApplication", "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
+            QVERIFY2(loaded.contains(QLatin1String(name)), name);
+
+        dbSync(nullptr, &db, nullptr);
+        QCOMPARE(SqlStatement::scalar(db, QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 0);
+
+        show(nullptr, false);
+        show(nullptr, false);
+        const QList<QWidget *> windows = weighingWindows();
+        QCOMPARE(windows.size(), 2);
+        for (QWidget *w : windows) {
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Carcaça Pesagem"));
+        }
+
+        libExit();
+        const QStringList afterExit = topLevelNames();
+        for (const char *name : {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
+            QVERIFY2(!afterExit.contains(QLatin1String(name)), name);
+        // The weighing windows belong to the module application object until it goes.
+        QCOMPARE(weighingWindows().size(), 2);
+        QVERIFY(db.isOpen());
+
+        QVERIFY(library.unload());
+        QVERIFY(weighingWindows().isEmpty());
+        QVERIFY(!topLevelNames().contains(QStringLiteral("ModuleApplication")));
+        QVERIFY(db.isOpen());
+        QCOMPARE(SqlStatement::scalar(db, QStringLiteral("SELECT COUNT(*) FROM DUAL")).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestModuleLibrary)
+#include "tst_module_library.moc"
