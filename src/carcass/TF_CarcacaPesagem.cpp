@@ -98,7 +98,7 @@ void fitCaption(FlatSpeedButton *button)
 {
     QString caption = button->text();
     caption.remove(QLatin1Char('&'));
-    button->setFixedWidth(qMax(65, QFontMetrics(button->font()).horizontalAdvance(caption) + 14));
+    button->setFixedWidth(qMax(65, QFontMetrics(button->font()).horizontalAdvance(caption) + 20));
 }
 
 QLabel *captionLabel(QWidget *parent, const QString &name)

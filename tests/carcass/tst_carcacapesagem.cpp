@@ -8,6 +8,7 @@
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
 #include "platform/LanguageDispatcher.h"
+#include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
 
@@ -104,6 +105,9 @@ private Q_SLOTS:
     void dialogButtons();
     void closeAndReleaseWithoutDeadAnimalCounts();
     void closingDeclinedChangesNothing();
+    void closingQuartersByConfiguration_data();
+    void closingQuartersByConfiguration();
+    void lotReleasedForInvoicingStaysClosed();
     void closeWithDeadAnimalCounts();
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deleteAWeighing_data();
@@ -113,6 +117,8 @@ private Q_SLOTS:
     void sortsByAClickedTitle();
     void enterMovesToTheNextColumn();
     void statementsToLoadALot();
+    void closingTheWindowWritesAPendingWeight();
+    void checksForTheGenerationDialog();
     void translated_data();
     void translated();
 
@@ -714,6 +720,69 @@ void TestCarcacaPesagem::closingDeclinedChangesNothing()
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
 }
 
+void TestCarcacaPesagem::closingQuartersByConfiguration_data()
+{
+    QTest::addColumn<QVariant>("gerarEstoqueAbate");
+    QTest::addColumn<QList<double>>("quartered");
+    QTest::newRow("P: origin M") << QVariant(u"P"_s) << QList<double>{1, 2, 3};
+    QTest::newRow("E: virtual quartering, side A or B") << QVariant(u"E"_s) << QList<double>{2, 3};
+    QTest::newRow("other value") << QVariant(u"X"_s) << QList<double>{};
+    QTest::newRow("empty") << QVariant() << QList<double>{};
+}
+
+void TestCarcacaPesagem::closingQuartersByConfiguration()
+{
+    QFETCH(QVariant, gerarEstoqueAbate);
+    QFETCH(QList<double>, quartered);
+    Reference r;
+    r.gerarEstoqueAbate = gerarEstoqueAbate;
+    reference(r);
+    lot(1, m_env->today);
+    weighing({1, 1});
+    weighing({2, 1, 100.0, 100.0, 1, 101, 2});    // destination with virtual quartering
+    weighing({3, 1, 100.0, 100.0, 1, 101, 1, 2}); // side B with virtual quartering
+    Weighing imported{4, 1};
+    imported.origem = u"I"_s;
+    weighing(imported);
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QCOMPARE(w->MainTable->recordCount(), 4);
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    const auto quarters = [] {
+        QList<double> ids;
+        for (int id = 1; id <= 4; ++id) {
+            if (scalar(u"SELECT COUNT(*) FROM VELOR_PCP.QUARTEIO_PESAGEM WHERE ID_CARCACA_PESAGEM = %1"_s.arg(id)).toInt())
+                ids.append(id);
+        }
+        return ids;
+    };
+    QCOMPARE(quarters(), quartered);
+    // Releasing reverses what closing generated.
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(quarters(), QList<double>{});
+}
+
+void TestCarcacaPesagem::lotReleasedForInvoicingStaysClosed()
+{
+    reference();
+    lot(1, m_env->today, 10, QDateTime(m_env->today, QTime(6, 0)));
+    TestDatabase::exec(u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = %1 WHERE ID_LOTE_ABATE = 1"_s.arg(
+        sqlValue(QDateTime(m_env->today, QTime(9, 0)))));
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não pode ser alterado.\n"
+                         "Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."_s});
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+}
+
 void TestCarcacaPesagem::closeWithDeadAnimalCounts()
 {
     Reference r;
@@ -919,6 +988,60 @@ void TestCarcacaPesagem::statementsToLoadALot()
     // The weighings, the totals, the lot row and the import configuration; the schedule check.
     QCOMPARE(reloaded, 4);
     QCOMPARE(typed, 5);
+}
+
+void TestCarcacaPesagem::closingTheWindowWritesAPendingWeight()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO2"_s, u"150"_s);
+    QVERIFY(w->MainTable->isEditing());
+    button(w.get(), u"B_Sair"_s)->click();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 150.0);
+    QCOMPARE(weighingValue(1, u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 102);
+}
+
+void TestCarcacaPesagem::checksForTheGenerationDialog()
+{
+    reference();
+    lot(1, m_env->today, 40);
+    for (int id = 1; id <= 38; ++id)
+        weighing({id, 1});
+    insert(u"VELOR_MAT.ALMOXARIFADO"_s, u"CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, ATIVO"_s, {1, 1, u"A"_s, 1});
+    insert(u"VELOR_MAT.CAMARA"_s, u"ID_CAMARA, DESCRICAO, TIPO_CAMARA, ATIVO, CAPACIDADE, SEQUENCIA_ARMAZENAGEM"_s,
+           {1, u"C1"_s, u"C"_s, 1, 100, 1});
+    insert(u"VELOR_MAT.ENDERECO_ALMOXARIFADO"_s,
+           u"ID_ENDERECO_ALMOXARIFADO, ID_CAMARA, CODIGO_ALMOXARIFADO, DESCRICAO, ALOCADO, TIPO_ENDERECO, "
+           "NUMERO_POSICOES, ATIVO"_s,
+           {11, 1, 1, u"TRILHO 11"_s, 0, u"U"_s, 1, 1});
+    insert(u"VELOR_VEN.PRODUTO"_s, u"SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO"_s, {1, u"1001"_s, u"CARCAÇA"_s});
+    TestDatabase::exec(u"UPDATE VELOR_PEC.ESPECIE_GADO SET SEQUENCIAL_PRODUTO = 1 WHERE ID_ESPECIE_GADO = 1"_s);
+    auto w = openWindow();
+
+    // Without a lot the address search says so and gives nothing.
+    QVERIFY(w->validaEndereco(false, 0).isEmpty());
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"É necessário informar o Lote!"_s});
+    typeLot(*w, 1);
+    m_env->dialogs->shown.clear();
+    QCOMPARE(w->validaEndereco(true, 11), u"TRILHO 11"_s);
+    QVERIFY(w->validaEndereco(true, 12).isEmpty());
+    QVERIFY(w->validaEndereco(false, 0).contains(u"VELOR_MAT.ENDERECO_ALMOXARIFADO"_s));
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+
+    // 40 received, 38 weighed: 2 left.
+    QVERIFY(!w->VerificarLoteEsgotado(1, 2));
+    QVERIFY(w->VerificarLoteEsgotado(1, 3));
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade restante "
+                         "do Lote (2), (Recebidas = 40) - (Pesadas = 38)!"_s});
+
+    QVERIFY(w->F_ValidarEndereco(11, 1));
+    TestDatabase::exec(u"UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_ENDERECO_ALMOXARIFADO = 11 WHERE ID_CARCACA_PESAGEM = 1"_s);
+    QVERIFY_THROWS_EXCEPTION(UserError, w->F_ValidarEndereco(11, 1));
 }
 
 void TestCarcacaPesagem::translated_data()
