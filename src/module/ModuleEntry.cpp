@@ -39,7 +39,7 @@ void ModuleEntry::load()
     if (s_application)
         return;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        throw Error(QStringLiteral("The carcass weighing module needs a QApplication."));
+        throw Error(QCoreApplication::translate("ModuleEntry", "O módulo de pesagem de carcaças precisa de uma QApplication."));
     s_application = new ModuleApplication;
     ModuleObjects::createAll(s_application);
     // Dates become text through ShortDateFormat ("dd/mm/yyyy"), whatever the host's locale.
@@ -67,9 +67,10 @@ void ModuleEntry::DBSync(const QSqlDatabase *handle)
     load();
     ErrorGuard::setHandler(ModuleObjects::errorHandler());
     if (!DataModule_Library)
-        throw Error(QStringLiteral("DBSync: the data module does not exist (LibExit ran already)."));
+        throw Error(QCoreApplication::translate("ModuleEntry", "DBSync: o módulo já foi finalizado (LibExit)."));
     if (!handle || !handle->isValid() || !handle->isOpen())
-        throw Error(QStringLiteral("DBSync: the host handed over no open database connection."));
+        throw Error(QCoreApplication::translate(
+            "ModuleEntry", "DBSync: o programa principal não entregou uma conexão aberta com o banco de dados."));
 
     DatabaseComponent *database = DataModule_Library->Database1;
     if (database->isAttached())

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/db/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -23,7 +24,8 @@ QString SessionRole::statement(const SqlDialect &dialect, const QString &passwor
     // end the statement.
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$#]{1,128}$"));
     if (!plain.match(password).hasMatch())
-        throw Error(QStringLiteral("The role password setting holds characters that are not allowed."));
+        throw Error(QCoreApplication::translate(
+            "SessionRole", "A senha do papel do banco de dados (configuração) contém caracteres não permitidos."));
     switch (dialect.engine()) {
     case SqlDialect::Engine::Oracle:
         return QStringLiteral("SET ROLE VELOR_USER IDENTIFIED BY \"%1\"").arg(password);
