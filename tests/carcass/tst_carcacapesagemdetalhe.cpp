@@ -61,6 +61,7 @@ private Q_SLOTS:
     void reclassifiedOnLeavingTheSecondWeight();
     void firstWeightDoesNotReclassify();
     void savingRunsTheWindowRules();
+    void saveAndNewStaysOnTheSavedWeighing();
     void descriptionsFollowTheCodes();
     void classificationSearchListsTheRowsSpecies();
     void classificationSearchWithoutSpeciesListsNothing();
@@ -244,6 +245,28 @@ void TestCarcacaPesagemDetalhe::savingRunsTheWindowRules()
     auto *grid = m_window->findChild<DataGrid *>(u"DBGrid1"_s);
     QCOMPARE(cell(grid, 0, u"TOTAL"_s), u"250,00"_s);
     QCOMPARE(cell(grid, 0, u"DESCRICAO_CLASSIFICACAO"_s), u"MÉDIO"_s);
+}
+
+void TestCarcacaPesagemDetalhe::saveAndNewStaysOnTheSavedWeighing()
+{
+    bool open = false;
+    QString peso2;
+    edit([&](QWidget *editor) {
+        retype(editor, u"DBEdit7"_s, u"140"_s);
+        // Ins saves; the new record that follows is refused by the window.
+        editor->findChild<FlatSpeedButton *>(u"B_Novo"_s)->click();
+        open = editor->isVisible();
+        peso2 = lineEdit(editor, u"DBEdit7"_s)->text();
+        editor->close();
+    });
+    QVERIFY(open);
+    QCOMPARE(peso2, u"140"_s);
+    QCOMPARE(weighingValue(u"PESO2"_s).toDouble(), 140.0);
+    QCOMPARE(weighingValue(u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 102);
+    QCOMPARE(m_window->MainTable->recordCount(), 2);
+    QVERIFY(!m_window->MainTable->isEditing());
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
 }
 
 void TestCarcacaPesagemDetalhe::descriptionsFollowTheCodes()
