@@ -120,6 +120,14 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(QWidget *parent) : TF_DetailG
     retranslateUi();
 }
 
+TF_CarcacaPesagemDetalhe::~TF_CarcacaPesagemDetalhe()
+{
+    // Edits destroyed while focused lose the focus on the way out; unbound first, they cannot
+    // write into the caller's record any more.
+    for (FieldLink *link : findChildren<FieldLink *>())
+        link->setDataSet(nullptr);
+}
+
 QLineEdit *TF_CarcacaPesagemDetalhe::codeEdit(const QString &name, const QString &field)
 {
     auto *edit = new QLineEdit(clientArea());
@@ -189,13 +197,17 @@ bool TF_CarcacaPesagemDetalhe::eventFilter(QObject *watched, QEvent *event)
     return TF_DetailGrid5::eventFilter(watched, event);
 }
 
+bool TF_CarcacaPesagemDetalhe::editingRecord() const
+{
+    // Exit handlers can still fire once the record is saved or the editor is gone (focus leaving
+    // a hidden window): there is nothing left to check then.
+    return MainTable && MainTable->isEditing();
+}
+
 void TF_CarcacaPesagemDetalhe::setField(const QString &field, const QVariant &value)
 {
-    if (!MainTable)
-        return;
-    if (!MainTable->isEditing())
-        MainTable->edit();
-    MainTable->setValue(field, value);
+    if (editingRecord())
+        MainTable->setValue(field, value);
 }
 
 void TF_CarcacaPesagemDetalhe::search(QLineEdit *edit, const QString &codeField, const QString &sql, QObject *button)
@@ -204,16 +216,20 @@ void TF_CarcacaPesagemDetalhe::search(QLineEdit *edit, const QString &codeField,
     if (!F_PesquisaGlobal5)
         throw Error(tr("A pesquisa não está disponível."));
     const QVariant chosen = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
-    if (chosen.isNull())
+    if (chosen.isNull() || !MainTable)
         return;
-    setField(codeField, chosen.toDouble());
+    if (!MainTable->isEditing())
+        MainTable->edit();
+    MainTable->setValue(codeField, chosen.toDouble());
     if (FieldLink *link = FieldLink::of(edit); link && link->exitHandler())
         link->exitHandler()(button);
 }
 
 void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject *)
 {
-    const double especie = MainTable ? MainTable->asDouble(especieField) : 0;
+    if (!editingRecord())
+        return;
+    const double especie = MainTable->asDouble(especieField);
     if (especie == 0) {
         setField(QStringLiteral("DESCRICAO_ESPECIE"), QVariant());
         return;
@@ -233,7 +249,7 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject *)
 void TF_CarcacaPesagemDetalhe::describe(const QString &table, const QString &keyColumn, const QString &codeField,
                                         const QString &descriptionField)
 {
-    if (!MainTable)
+    if (!editingRecord())
         return;
     const QVariant code = MainTable->value(codeField);
     // An unknown (or empty) code leaves the description empty; the code itself stays.
@@ -262,7 +278,7 @@ void TF_CarcacaPesagemDetalhe::DBEdit8Exit(QObject *)
 
 void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject *sender)
 {
-    if (!MainTable)
+    if (!editingRecord())
         return;
     const double total = MainTable->asDouble(QStringLiteral("PESO1")) + MainTable->asDouble(QStringLiteral("PESO2"));
     const double classe = WeighingDetailLookups(TDataModule_Library::database())

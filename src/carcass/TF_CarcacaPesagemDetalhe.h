@@ -14,6 +14,7 @@ class TF_CarcacaPesagemDetalhe : public TF_DetailGrid5
     Q_OBJECT
 public:
     explicit TF_CarcacaPesagemDetalhe(QWidget *parent = nullptr);
+    ~TF_CarcacaPesagemDetalhe() override;
 
     QLineEdit *DBEdit1 = nullptr; // ID_ESPECIE_GADO
     QLineEdit *DBEdit2 = nullptr; // ID_TIPIFICACAO_GADO
@@ -47,6 +48,7 @@ private:
     QLineEdit *codeEdit(const QString &name, const QString &field);
     QLineEdit *descriptionText(const QString &name, const QString &field);
     FlatSpeedButton *searchButton(const QString &name);
+    bool editingRecord() const;
     void setField(const QString &field, const QVariant &value);
     void describe(const QString &table, const QString &keyColumn, const QString &codeField,
                   const QString &descriptionField);

@@ -128,7 +128,9 @@ void TestCarcacaPesagemDetalhe::showsTheCurrentWeighing()
     QCOMPARE(texts, (QStringList{u"1"_s, u"BOI"_s, u"1"_s, u"ABATE NORMAL"_s, u"1"_s, u"PRIMEIRA"_s, u"001"_s,
                                  u"100"_s, u"002"_s, u"100"_s, u"101"_s, u"LEVE"_s}));
     QVERIFY(m_env->dialogs->shown.isEmpty());
+    // Released, the editor leaves the window's record as it was.
     QVERIFY(!m_window->MainTable->isEditing());
+    QCOMPARE(m_window->MainTable->asDouble(u"ID_TIPIFICACAO_GADO"_s), 1.0);
 }
 
 void TestCarcacaPesagemDetalhe::inactiveSpecies_data()
