@@ -266,7 +266,7 @@ void TF_CarcacaPesagem::buildGrid()
         {QStringLiteral("DESCRICAO_CLASSIFICACAO"), {}, false, {}, 0, true},
     };
     DBGrid1->setDataSet(MainTable, columns);
-    const int widths[] = {100, 55, 85, 55, 85, 95, 140, 130, 100, 220};
+    const int widths[] = {100, 55, 85, 55, 85, 95, 130, 120, 100, 200};
     for (int i = 0; i < int(std::size(widths)); ++i)
         DBGrid1->horizontalHeader()->resizeSection(i, widths[i]);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
