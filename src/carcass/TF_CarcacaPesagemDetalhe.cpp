@@ -120,14 +120,6 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(QWidget *parent) : TF_DetailG
     retranslateUi();
 }
 
-TF_CarcacaPesagemDetalhe::~TF_CarcacaPesagemDetalhe()
-{
-    // Edits destroyed while focused lose the focus on the way out; unbound first, they cannot
-    // write into the caller's record any more.
-    for (FieldLink *link : findChildren<FieldLink *>())
-        link->setDataSet(nullptr);
-}
-
 QLineEdit *TF_CarcacaPesagemDetalhe::codeEdit(const QString &name, const QString &field)
 {
     auto *edit = new QLineEdit(clientArea());

@@ -14,7 +14,6 @@ class TF_CarcacaPesagemDetalhe : public TF_DetailGrid5
     Q_OBJECT
 public:
     explicit TF_CarcacaPesagemDetalhe(QWidget *parent = nullptr);
-    ~TF_CarcacaPesagemDetalhe() override;
 
     QLineEdit *DBEdit1 = nullptr; // ID_ESPECIE_GADO
     QLineEdit *DBEdit2 = nullptr; // ID_TIPIFICACAO_GADO

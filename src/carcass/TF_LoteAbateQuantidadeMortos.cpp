@@ -86,14 +86,6 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget *parent) : TF
     retranslateUi();
 }
 
-TF_LoteAbateQuantidadeMortos::~TF_LoteAbateQuantidadeMortos()
-{
-    // Edits destroyed while focused lose the focus on the way out; unbound first, they cannot
-    // write into the caller's record any more.
-    for (FieldLink *link : findChildren<FieldLink *>())
-        link->setDataSet(nullptr);
-}
-
 QLineEdit *TF_LoteAbateQuantidadeMortos::cell(const QString &name, const QString &field, bool editable)
 {
     auto *edit = new QLineEdit(clientArea());

@@ -20,7 +20,6 @@ class TF_LoteAbateQuantidadeMortos : public TF_DetailGrid5
     Q_OBJECT
 public:
     explicit TF_LoteAbateQuantidadeMortos(QWidget *parent = nullptr);
-    ~TF_LoteAbateQuantidadeMortos() override;
 
     bool vConfirmado = false;
     UpdateSql *UPD_MainTable = nullptr;

@@ -74,7 +74,8 @@ bool comboHasData(const QComboBox *c)
 } // namespace
 
 FieldLink::FieldLink(QWidget *widget, const QString &field, DataSet *dataSet)
-    : QObject(widget), m_widget(widget), m_field(field), m_followsEditor(dataSet == nullptr)
+    : QObject(widget), m_widget(widget), m_widgetClass(widget->metaObject()), m_field(field),
+      m_followsEditor(dataSet == nullptr)
 {
     setObjectName(QStringLiteral("FieldLink_") + field);
     watch(widget);
@@ -350,6 +351,10 @@ bool FieldLink::eventFilter(QObject *watched, QEvent *event)
         if (!m_hasFocus)
             return false;
         m_hasFocus = false;
+        // An edit being destroyed loses the focus after its own class is gone: read now, it
+        // would write an empty value into the record.
+        if (m_widget->metaObject() != m_widgetClass)
+            return false;
         leave();
     }
     return false;

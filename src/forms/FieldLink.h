@@ -60,6 +60,7 @@ private:
     QMetaType::Type fieldType() const;
 
     QPointer<QWidget> m_widget;
+    const QMetaObject *m_widgetClass;
     QString m_field;
     QPointer<DataSet> m_dataSet;
     bool m_followsEditor = false;

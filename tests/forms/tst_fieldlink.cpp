@@ -91,6 +91,7 @@ private Q_SLOTS:
     void exitHandler();
     void readOnlyField();
     void followsEditorTable();
+    void destroyingFocusedEditWritesNothing();
 
 private:
     QStringList m_errors;
@@ -371,3 +372,19 @@ void TestFieldLink::followsEditorTable()
 
 QTEST_MAIN(TestFieldLink)
 #include "tst_fieldlink.moc"
+
+void TestFieldLink::destroyingFocusedEditWritesNothing()
+{
+    // A numeric edit reads its value through its own class: destroyed while focused, it loses
+    // the focus after that class is gone and must not write an empty value into the record.
+    Bench b;
+    auto *edit = b.add<TNumEdit>(u"NumEdit1"_s);
+    FieldLink::bind(edit, u"CODIGO"_s, &b.set);
+    QVERIFY(b.show());
+    edit->setFocus();
+    QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+    delete edit;
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(b.set.state(), DataSetState::Browse);
+    QCOMPARE(b.set.value(u"CODIGO"_s), QVariant(1.0));
+}
