@@ -57,15 +57,10 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : QDialog(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     FormLook::applyWindowLook(this, Qt::black);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Panel_ToolBar = new ToolBarFrame(this);
+    const ToolBarFrame::WindowFrame frame = ToolBarFrame::install(this);
+    Panel_ToolBar = frame.toolBar;
     ToolBar1 = Panel_ToolBar->ToolBar1;
-    column->addWidget(Panel_ToolBar);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    column->addWidget(m_client, 1);
+    m_client = frame.client;
 
     using Glyph = FlatSpeedButton::Glyph;
     Panel_ToolBar->addSpacer(QStringLiteral("Template_Separator1"), 5);

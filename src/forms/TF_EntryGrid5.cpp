@@ -78,23 +78,13 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     FormLook::applyWindowLook(this, Qt::black);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     Template_Panel1 = new QWidget(this);
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
     Template_Panel1->setFixedHeight(41);
-    auto *panelLayout = new QVBoxLayout(Template_Panel1);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->setSpacing(0);
-    Panel_ToolBar = new ToolBarFrame(Template_Panel1);
+    const ToolBarFrame::WindowFrame frame = ToolBarFrame::install(this, Template_Panel1);
+    Panel_ToolBar = frame.toolBar;
     ToolBar1 = Panel_ToolBar->ToolBar1;
-    panelLayout->addWidget(Panel_ToolBar);
-    panelLayout->addStretch(1);
-    column->addWidget(Template_Panel1);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    column->addWidget(m_client, 1);
+    m_client = frame.client;
 
     using Glyph = FlatSpeedButton::Glyph;
     Panel_ToolBar->addSpacer(QStringLiteral("Template_Separator1"), 5);

@@ -11,15 +11,10 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("F_Global_Form5"));
     FormLook::applyWindowLook(this, Qt::white);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Panel_ToolBar = new ToolBarFrame(this);
+    const ToolBarFrame::WindowFrame frame = ToolBarFrame::install(this);
+    Panel_ToolBar = frame.toolBar;
     ToolBar1 = Panel_ToolBar->ToolBar1;
-    column->addWidget(Panel_ToolBar);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    column->addWidget(m_client, 1);
+    m_client = frame.client;
     resize(480, 320);
     retranslateUi();
 }

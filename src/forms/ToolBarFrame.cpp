@@ -83,3 +83,25 @@ QFrame *ToolBarFrame::addDivider(const QString &name)
     addWidget(f);
     return f;
 }
+
+ToolBarFrame::WindowFrame ToolBarFrame::install(QWidget *window, QWidget *holder)
+{
+    auto *column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *frame = new ToolBarFrame(holder ? holder : window);
+    if (holder) {
+        auto *inner = new QVBoxLayout(holder);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->setSpacing(0);
+        inner->addWidget(frame);
+        inner->addStretch(1);
+        column->addWidget(holder);
+    } else {
+        column->addWidget(frame);
+    }
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    column->addWidget(client, 1);
+    return {frame, client};
+}

@@ -17,6 +17,15 @@ public:
 
     explicit ToolBarFrame(QWidget *parent = nullptr);
 
+    // Lays `window` out as this strip over a client area named "ClientArea". The strip sits in
+    // `holder` when given (a panel of the window's own), else directly in the window.
+    struct WindowFrame
+    {
+        ToolBarFrame *toolBar;
+        QWidget *client;
+    };
+    static WindowFrame install(QWidget *window, QWidget *holder = nullptr);
+
     QWidget *Panel_TopToolBar = nullptr;
     QWidget *ToolBar1 = nullptr;
     QFrame *Bevel_Panel = nullptr;
