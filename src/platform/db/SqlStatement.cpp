@@ -106,18 +106,36 @@ QStringList SqlStatement::parameterNames(const QString &sql)
     return names;
 }
 
+namespace {
+
+[[noreturn]] void fail(const QSqlQuery &q, const QString &sql)
+{
+    const QSqlError e = q.lastError();
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.text().trimmed();
+    throw DatabaseError(text, sql, e.nativeErrorCode());
+}
+
+void prepareQuery(QSqlQuery &q)
+{
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+}
+
+} // namespace
+
 QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
     const Parsed parsed = parse(sql);
-    const SqlDialect &dialect = SqlDialect::of(db);
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    prepareQuery(q);
     StatementCounter::add(db);
     bool ok;
     if (parsed.paramNames.isEmpty()) {
         ok = q.exec(parsed.sql);
     } else {
+        const SqlDialect &dialect = SqlDialect::of(db);
         ok = q.prepare(parsed.sql);
         if (ok) {
             for (const QString &name : parsed.paramNames)
@@ -125,14 +143,31 @@ QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const Q
             ok = q.exec();
         }
     }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        QString text = e.databaseText().trimmed();
-        if (text.isEmpty())
-            text = e.text().trimmed();
-        throw DatabaseError(text, sql, e.nativeErrorCode());
-    }
+    if (!ok)
+        fail(q, sql);
     return q;
+}
+
+PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
+    : m_db(db), m_sql(sql), m_parsed(SqlStatement::parse(sql)), m_query(db)
+{
+    prepareQuery(m_query);
+}
+
+void PreparedStatement::exec(const QVariantMap &params)
+{
+    StatementCounter::add(m_db);
+    if (!m_prepared) {
+        if (!m_query.prepare(m_parsed.sql))
+            fail(m_query, m_sql);
+        m_prepared = true;
+    }
+    const SqlDialect &dialect = SqlDialect::of(m_db);
+    for (int i = 0; i < m_parsed.paramNames.size(); ++i)
+        m_query.bindValue(i, dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
+    if (!m_query.exec())
+        fail(m_query, m_sql);
+    m_query.finish();
 }
 
 QVariant SqlStatement::scalar(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)

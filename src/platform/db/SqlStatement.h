@@ -34,3 +34,25 @@ public:
     // True when the text holds nothing but blanks and comments.
     static bool isEmptyStatement(const QString &sql);
 };
+
+// One statement prepared once and run many times (cached updates, bulk writes): each run is a
+// single round trip instead of prepare, execute and release.
+class PreparedStatement
+{
+public:
+    PreparedStatement(const QSqlDatabase &db, const QString &sql);
+
+    const QString &sql() const { return m_sql; }
+    bool isFor(const QSqlDatabase &db, const QString &sql) const
+    {
+        return db.connectionName() == m_db.connectionName() && sql == m_sql;
+    }
+    void exec(const QVariantMap &params);
+
+private:
+    QSqlDatabase m_db;
+    QString m_sql;
+    SqlStatement::Parsed m_parsed;
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};

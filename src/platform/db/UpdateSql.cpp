@@ -36,5 +36,8 @@ void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::U
             throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName(), fieldName));
         params.insert(name, old ? record.old.value(i) : record.values.value(i));
     }
-    SqlStatement::exec(db, sql, params);
+    std::unique_ptr<PreparedStatement> &prepared = m_prepared[kind];
+    if (!prepared || !prepared->isFor(db, sql))
+        prepared = std::make_unique<PreparedStatement>(db, sql);
+    prepared->exec(params);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "DataSet.h"
+#include "SqlStatement.h"
 
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
+
+#include <map>
+#include <memory>
 
 // The statements that write a data set's cached changes: parameters named like a field take
 // the record's new value, ":OLD_<field>" its old value.
@@ -22,4 +26,9 @@ public:
     // accepted and send nothing).
     void apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::UpdateKind kind,
                const DataSet::Record &record) const;
+
+private:
+    // The last statement of each kind stays prepared: applying a cache of many records sends
+    // one round trip per record.
+    mutable std::map<DataSet::UpdateKind, std::unique_ptr<PreparedStatement>> m_prepared;
 };
