@@ -170,14 +170,13 @@ bool listWindowCreated()
 
 void GravaLogAuditoria(const QString &log, const QString &action, const QString &formName)
 {
-    // The cheap check first: before any list window exists nothing is sent at all.
-    if (!listWindowCreated())
-        return;
     bool ok = false;
     const QVariant switchValue = ConfiguracaoSistema(QStringLiteral("ativa_log_auditoria"));
     if (switchValue.isNull() || switchValue.toDouble(&ok) != 0 || !ok)
         return;
     if (UsuarioBanco() == QLatin1String("VELOR"))
+        return;
+    if (!listWindowCreated())
         return;
 
     const QSqlDatabase database = db();

@@ -402,10 +402,12 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("switchValue");
         QTest::addColumn<bool>("listWindow");
         QTest::addColumn<bool>("written");
-        QTest::newRow("switch 0, list window") << QVariant(0) << true << true;
-        QTest::newRow("switch 1") << QVariant(1) << true << false;
-        QTest::newRow("switch null") << QVariant() << true << false;
-        QTest::newRow("before any list window") << QVariant(0) << false << false;
+        // The switch is read first, then the user, and only then the list-window flag counts.
+        QTest::addColumn<int>("sent");
+        QTest::newRow("switch 0, list window") << QVariant(0) << true << true << 3;
+        QTest::newRow("switch 1") << QVariant(1) << true << false << 1;
+        QTest::newRow("switch null") << QVariant() << true << false << 1;
+        QTest::newRow("before any list window") << QVariant(0) << false << false << 2;
     }
 
     void gravaLogAuditoria()
@@ -413,11 +415,14 @@ private Q_SLOTS:
         QFETCH(QVariant, switchValue);
         QFETCH(bool, listWindow);
         QFETCH(bool, written);
+        QFETCH(int, sent);
         SqlStatement::exec(m_db, QStringLiteral("INSERT INTO velor.config_velor (id_config_velor, ativa_log_auditoria) VALUES (1, :v)"),
                            {{QStringLiteral("v"), switchValue}});
         setListWindowCreated(listWindow);
+        const qint64 before = statements();
         GravaLogAuditoria(QStringLiteral("Lote 12 encerrado em 15/12/2026"), QStringLiteral("ENCERRAR"),
                           QStringLiteral("F_CarcacaPesagem"));
+        QCOMPARE(statements() - before, qint64(sent));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.log_velor")).toInt(), written ? 1 : 0);
         if (written) {
             QCOMPARE(scalar(QStringLiteral("SELECT usuario || '|' || form || '|' || action || '|' || observacao FROM velor.log_velor")).toString(),
