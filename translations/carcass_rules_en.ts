@@ -118,6 +118,10 @@
         <translation>To change it, the Purchase Order's Release for Invoicing must be Undone.</translation>
     </message>
     <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Este processo irá remover os Preços do Lote! Deseja continuar?</source>
         <translation>This process will remove the Lot's Prices! Continue?</translation>
@@ -152,6 +156,10 @@
         <location line="+1"/>
         <source>Para alterá-lo, clique no botão &quot;Liberar&quot;.</source>
         <translation>To change it, click the &quot;Release&quot; button.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -118,6 +118,10 @@
         <translation>Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra para la Facturación.</translation>
     </message>
     <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Este processo irá remover os Preços do Lote! Deseja continuar?</source>
         <translation>¡Este proceso eliminará los Precios del Lote! ¿Desea continuar?</translation>
@@ -152,6 +156,10 @@
         <location line="+1"/>
         <source>Para alterá-lo, clique no botão &quot;Liberar&quot;.</source>
         <translation>Para modificarlo, haga clic en el botón &quot;Liberar&quot;.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
     <message>
         <location line="+8"/>

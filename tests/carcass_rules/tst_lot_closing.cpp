@@ -6,6 +6,7 @@
 #include "carcass/DeadAnimalCounts.h"
 #include "carcass/LotClosing.h"
 #include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
@@ -132,6 +133,8 @@ private Q_SLOTS:
     void release();
     void releaseDeclined();
     void releasedForInvoicing();
+    void releasedForInvoicingTranslated_data();
+    void releasedForInvoicingTranslated();
     void quarteringFailsHalfway();
     void auditTextFormat();
 };
@@ -326,6 +329,34 @@ void TestLotClosing::releasedForInvoicing()
     QVERIFY(lotClosed());
     QCOMPARE(quarteredIds(), QList<double>{1});
     QCOMPARE(auditRows().size(), 1);
+}
+
+void TestLotClosing::releasedForInvoicingTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("Portuguese") << 1 << QStringLiteral("Atenção") << QStringLiteral("Atenção!");
+    QTest::newRow("Spanish") << 2 << QStringLiteral("Atención") << QStringLiteral("¡Atención!");
+    QTest::newRow("English") << 3 << QStringLiteral("Attention") << QStringLiteral("Attention!");
+}
+
+void TestLotClosing::releasedForInvoicingTranslated()
+{
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, firstLine);
+    Environment env;
+    lotFixture(QStringLiteral("P"), 0, QDateTime(kDay, QTime(17, 30)), QDateTime(kDay.addDays(1), QTime(9, 0)));
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    const auto portuguese = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    Window w(env.db);
+    QCOMPARE(w.closing.SpeedButton3Click(QStringLiteral("Li&berar"), Window::context(0)),
+             LotClosing::Outcome::ReleasedForInvoicing);
+    QCOMPARE(env.dialogs->shown.size(), 1);
+    // The caption is translated with the text, not left in Portuguese.
+    QCOMPARE(env.dialogs->shown.at(0).caption, caption);
+    QCOMPARE(env.dialogs->texts().at(0).section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void TestLotClosing::quarteringFailsHalfway()
