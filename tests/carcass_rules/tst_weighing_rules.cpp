@@ -8,6 +8,7 @@
 #include "carcass/WeighingPostRules.h"
 #include "carcass/WeighingStatements.h"
 #include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void postWritesAtOnce();
     void recordButtonChecks_data();
     void recordButtonChecks();
+    void closedLotCaptionTranslated_data();
+    void closedLotCaptionTranslated();
     void importedLotCannotDeleteOneByOne();
     void deleteReversal_data();
     void deleteReversal();
@@ -343,6 +346,29 @@ void TestWeighingRules::recordButtonChecks()
         rules.checkLotOpen(lote);
         QVERIFY(env.dialogs->shown.isEmpty());
     }
+}
+
+void TestWeighingRules::closedLotCaptionTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Portuguese") << 1 << QStringLiteral("Atenção");
+    QTest::newRow("Spanish") << 2 << QStringLiteral("Atención");
+    QTest::newRow("English") << 3 << QStringLiteral("Attention");
+}
+
+void TestWeighingRules::closedLotCaptionTranslated()
+{
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    Environment env;
+    baseLot();
+    lot(101, 1, kSlaughterDay, QDateTime(kSlaughterDay, QTime(18, 0)));
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    const auto portuguese = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    QVERIFY_THROWS_EXCEPTION(Abort, WeighingDeleteRules(env.db).checkLotOpen(101));
+    QCOMPARE(env.dialogs->shown.size(), 1);
+    QCOMPARE(env.dialogs->shown.at(0).caption, caption);
 }
 
 void TestWeighingRules::importedLotCannotDeleteOneByOne()
