@@ -8,6 +8,24 @@ DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
 DataSet::~DataSet() = default;
 
+QVariant DataSet::normalised(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+        return v.toDouble();
+    case QMetaType::QDate:
+        return v.toDate().startOfDay();
+    default:
+        return v;
+    }
+}
+
 void DataSet::addField(const QString &name, QMetaType::Type type)
 {
     if (isActive())
@@ -278,22 +296,7 @@ void DataSet::setValue(const QString &name, const QVariant &v)
     const int i = requireField(name);
     if (!isEditing())
         throw Error(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
-    QVariant stored = v;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-        stored = v.isNull() ? QVariant() : QVariant(v.toDouble());
-        break;
-    case QMetaType::QDate:
-        stored = v.isNull() ? QVariant() : QVariant(v.toDate().startOfDay());
-        break;
-    default:
-        break;
-    }
-    m_buffer.values[i] = stored;
+    m_buffer.values[i] = normalised(v);
     Q_EMIT rowChanged(m_current);
 }
 

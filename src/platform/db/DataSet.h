@@ -43,6 +43,9 @@ public:
 
     using Event = std::function<void(DataSet &)>;
 
+    // How values are held: every number as double, dates as QDateTime.
+    static QVariant normalised(const QVariant &value);
+
     explicit DataSet(QObject *parent = nullptr);
     ~DataSet() override;
 

@@ -52,33 +52,18 @@ int Query::execSql()
     return q.numRowsAffected();
 }
 
-QVariant Query::normalised(const QVariant &v, const QString &fieldName) const
+QVariant Query::fromEngine(const QVariant &v, const QString &fieldName) const
 {
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::QDate:
-        return v.toDate().startOfDay();
-    case QMetaType::QString: {
-        static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-        const QString s = v.toString();
-        if (stored.match(s).hasMatch() || m_dateFields.contains(fieldName, Qt::CaseInsensitive)) {
-            const QDateTime d = DisplayFormat::toDateTime(s);
-            if (d.isValid())
-                return d;
-        }
-        return v;
+    if (v.isNull() || v.typeId() != QMetaType::QString)
+        return DataSet::normalised(v);
+    static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    const QString s = v.toString();
+    if (stored.match(s).hasMatch() || m_dateFields.contains(fieldName, Qt::CaseInsensitive)) {
+        const QDateTime d = DisplayFormat::toDateTime(s);
+        if (d.isValid())
+            return d;
     }
-    default:
-        return v;
-    }
+    return v;
 }
 
 QList<DataSet::Record> Query::fetchRows()
@@ -111,7 +96,7 @@ QList<DataSet::Record> Query::fetchRows()
         Record r;
         r.values.reserve(defs.size());
         for (int i = 0; i < defs.size(); ++i) {
-            const QVariant v = normalised(q.value(i), defs.at(i).name);
+            const QVariant v = fromEngine(q.value(i), defs.at(i).name);
             if (!v.isNull() && defs[i].type == QMetaType::QString && v.typeId() != QMetaType::QString)
                 defs[i].type = QMetaType::Type(v.typeId()); // SQLite: no declared type
             r.values.append(v);

@@ -43,7 +43,8 @@ protected:
     void applyRecord(UpdateKind kind, const Record &record) override;
 
 private:
-    QVariant normalised(const QVariant &v, const QString &fieldName) const;
+    // A fetched value as data sets hold it; SQLite answers dates as text.
+    QVariant fromEngine(const QVariant &v, const QString &fieldName) const;
 
     QSqlDatabase m_db;
     QStringList m_sql;
