@@ -24,38 +24,9 @@ namespace {
 bool s_modalStepsRan = false;
 }
 
-QString sqlValue(const QVariant &v)
-{
-    if (v.isNull())
-        return u"NULL"_s;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-        return u"'%1 00:00:00'"_s.arg(v.toDate().toString(Qt::ISODate));
-    case QMetaType::QDateTime:
-        return u"'%1'"_s.arg(v.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
-    default: {
-        QString s = v.toString();
-        s.replace(u'\'', u"''"_s);
-        return u'\'' + s + u'\'';
-    }
-    }
-}
-
-QString values(const QVariantList &list)
-{
-    QStringList out;
-    for (const QVariant &v : list)
-        out.append(sqlValue(v));
-    return out.join(u", "_s);
-}
-
 void insert(const QString &table, const QString &columns, const QVariantList &row)
 {
-    TestDatabase::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns, values(row)));
+    TestDatabase::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns, TestDatabase::literals(row)));
 }
 
 Environment::Environment()

@@ -20,9 +20,6 @@ class QWidget;
 // built per test with TestDatabase::exec.
 namespace WindowFixture {
 
-// Literal SQL values: numbers as numbers, dates as 'yyyy-MM-dd HH:mm:ss', Null as NULL.
-QString sqlValue(const QVariant &v);
-QString values(const QVariantList &list);
 void insert(const QString &table, const QString &columns, const QVariantList &row);
 
 class Environment

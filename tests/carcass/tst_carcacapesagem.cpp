@@ -770,7 +770,7 @@ void TestCarcacaPesagem::lotReleasedForInvoicingStaysClosed()
     reference();
     lot(1, m_env->today, 10, QDateTime(m_env->today, QTime(6, 0)));
     TestDatabase::exec(u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = %1 WHERE ID_LOTE_ABATE = 1"_s.arg(
-        sqlValue(QDateTime(m_env->today, QTime(9, 0)))));
+        TestDatabase::literal(QDateTime(m_env->today, QTime(9, 0)))));
     weighing({1, 1});
     auto w = openWindow();
     typeLot(*w, 1);

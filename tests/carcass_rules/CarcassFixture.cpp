@@ -10,48 +10,12 @@
 
 namespace Fixture {
 
-QString sqlValue(const QVariant &v)
-{
-    if (v.isNull())
-        return QStringLiteral("NULL");
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-        return dateText(v.toDate());
-    case QMetaType::QDateTime:
-        return QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
-    default: {
-        QString s = v.toString();
-        s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-    }
-}
-
-QString dateText(const QDate &d)
-{
-    return QStringLiteral("'%1 00:00:00'").arg(d.toString(Qt::ISODate));
-}
-
-namespace {
-QString values(const QVariantList &list)
-{
-    QStringList out;
-    for (const QVariant &v : list)
-        out.append(sqlValue(v));
-    return out.join(QStringLiteral(", "));
-}
-} // namespace
-
 void config(const QVariant &gerarEstoqueAbate, int versaoControleEstoque)
 {
     TestDatabase::exec(QStringLiteral("DELETE FROM VELOR.CONFIG_VELOR"));
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR.CONFIG_VELOR (ID_CONFIG_VELOR, ATIVA_LOG_AUDITORIA, "
                                       "VERSAO_CONTROLE_ESTOQUE, GERAR_ESTOQUE_ABATE) VALUES (1, 0, %1)")
-                           .arg(values({versaoControleEstoque, gerarEstoqueAbate})));
+                           .arg(TestDatabase::literals({versaoControleEstoque, gerarEstoqueAbate})));
 }
 
 void company(int codigoEmpresa)
@@ -67,7 +31,7 @@ void parameters(const Parameters &p)
         QStringLiteral("INSERT INTO VELOR_PEC.PARAMETROS (CODIGO_EMPRESA, INFORMAR_ANIMAIS_MORTOS, "
                        "UTILIZA_DESCLASSIFICACAO_BANDA, UTILIZA_DESCONTO_DEFAULT_PRECO, PERC_DESCONTO_ACERTO_PRECO, "
                        "TIPIFICACAO_MORTOS, TIPIFICACAO_SEQUESTRO) VALUES (%1)")
-            .arg(values({p.codigoEmpresa, p.informarAnimaisMortos, 0, p.utilizaDescontoDefaultPreco,
+            .arg(TestDatabase::literals({p.codigoEmpresa, p.informarAnimaisMortos, 0, p.utilizaDescontoDefaultPreco,
                          p.percDescontoAcertoPreco, p.tipificacaoMortos, p.tipificacaoSequestro})));
 }
 
@@ -75,14 +39,14 @@ void product(int sequencial, const QString &codigo, const QString &descricao)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
                                       "VALUES (%1)")
-                           .arg(values({sequencial, codigo, descricao})));
+                           .arg(TestDatabase::literals({sequencial, codigo, descricao})));
 }
 
 void species(int id, const QString &descricao, const QVariant &sequencialProduto)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, ATIVO, "
                                       "SEQUENCIAL_PRODUTO) VALUES (%1)")
-                           .arg(values({id, descricao, 1, sequencialProduto})));
+                           .arg(TestDatabase::literals({id, descricao, 1, sequencialProduto})));
 }
 
 void weightClass(int id, int empresa, int especie, const QString &descricao, double de, double ate, int ativo)
@@ -90,24 +54,24 @@ void weightClass(int id, int empresa, int especie, const QString &descricao, dou
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
                                       "CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO, PESO_INICIAL, PESO_FINAL, ATIVO) "
                                       "VALUES (%1)")
-                           .arg(values({id, empresa, especie, descricao, de, ate, ativo})));
+                           .arg(TestDatabase::literals({id, empresa, especie, descricao, de, ate, ativo})));
 }
 
 void typification(int id, const QString &descricao, int geraQuarteioVirtual)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, "
                                       "GERA_QUARTEIO_VIRTUAL, ATIVO) VALUES (%1)")
-                           .arg(values({id, descricao, geraQuarteioVirtual, 1})));
+                           .arg(TestDatabase::literals({id, descricao, geraQuarteioVirtual, 1})));
 }
 
 void order(int idOrdem, int empresa)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA) "
                                       "VALUES (%1)")
-                           .arg(values({idOrdem, empresa})));
+                           .arg(TestDatabase::literals({idOrdem, empresa})));
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, "
                                       "ID_ORDEM_COMPRA_GADO) VALUES (%1)")
-                           .arg(values({idOrdem, idOrdem})));
+                           .arg(TestDatabase::literals({idOrdem, idOrdem})));
 }
 
 void lot(int idLote, int idOrdem, const QDate &data, const QVariant &encerramento, const QVariant &liberacaoFat,
@@ -116,7 +80,7 @@ void lot(int idLote, int idOrdem, const QDate &data, const QVariant &encerrament
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, "
                                       "NUMERO_LOTE, SEQUENCIA, DATA, PESAGENS_IMPORTADAS, DATA_ENCERRAMENTO, "
                                       "DATA_LIBERACAO_FAT) VALUES (%1)")
-                           .arg(values({idLote, idOrdem, idLote, 1, data, pesagensImportadas, encerramento,
+                           .arg(TestDatabase::literals({idLote, idOrdem, idLote, 1, data, pesagensImportadas, encerramento,
                                         liberacaoFat})));
 }
 
@@ -124,14 +88,14 @@ void receiptItem(int idItem, int idOrdem, int quantidade)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, "
                                       "ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE) VALUES (%1)")
-                           .arg(values({idItem, idOrdem, 1, quantidade})));
+                           .arg(TestDatabase::literals({idItem, idOrdem, 1, quantidade})));
 }
 
 void pen(int idPen, int idLote, int idItem, int quantidade, int quantidadeMorto)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, "
                                       "ID_ITEM_RECEBIMENTO_GADO, QUANTIDADE, QUANTIDADE_MORTO) VALUES (%1)")
-                           .arg(values({idPen, idLote, idItem, quantidade, quantidadeMorto})));
+                           .arg(TestDatabase::literals({idPen, idLote, idItem, quantidade, quantidadeMorto})));
 }
 
 void weighing(const Weighing &w)
@@ -141,7 +105,7 @@ void weighing(const Weighing &w)
                        "CARCACA2, PESO2, ID_ESPECIE_GADO, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
                        "ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_GADO_B, ORIGEM, LIBERADO_ENTRADA, "
                        "ID_ENDERECO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO_B, DATA_BAIXA) VALUES (%1)")
-            .arg(values({w.id, w.lote, w.id * 2 - 1, w.peso1, w.id * 2, w.peso2, w.especie, w.classe, 1,
+            .arg(TestDatabase::literals({w.id, w.lote, w.id * 2 - 1, w.peso1, w.id * 2, w.peso2, w.especie, w.classe, 1,
                          w.tipificacao, w.tipificacaoB, w.origem, w.liberadoEntrada, w.endereco, w.enderecoB,
                          w.dataBaixa})));
 }
@@ -156,14 +120,14 @@ void warehouse(int codigo, int empresa)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, "
                                       "DESCRICAO, ATIVO) VALUES (%1)")
-                           .arg(values({codigo, empresa, QStringLiteral("Almoxarifado %1").arg(codigo), 1})));
+                           .arg(TestDatabase::literals({codigo, empresa, QStringLiteral("Almoxarifado %1").arg(codigo), 1})));
 }
 
 void chamber(int id, const QString &tipo, int capacidade, int ativo, int sequencia)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_MAT.CAMARA (ID_CAMARA, DESCRICAO, TIPO_CAMARA, ATIVO, "
                                       "CAPACIDADE, SEQUENCIA_ARMAZENAGEM) VALUES (%1)")
-                           .arg(values({id, QStringLiteral("Câmara %1").arg(id), tipo, ativo, capacidade, sequencia})));
+                           .arg(TestDatabase::literals({id, QStringLiteral("Câmara %1").arg(id), tipo, ativo, capacidade, sequencia})));
 }
 
 void address(const Address &a)
@@ -172,7 +136,7 @@ void address(const Address &a)
                                       "ID_CAMARA, CODIGO_ALMOXARIFADO, DESCRICAO, ALOCADO, TIPO_ENDERECO, "
                                       "NUMERO_POSICOES, MODO_ARMAZENAGEM, PERMITE_MISTURAR_PRODUTOS, SITUACAO, ATIVO) "
                                       "VALUES (%1)")
-                           .arg(values({a.id, a.camara, a.almoxarifado, a.descricao, a.alocado, a.tipo, a.posicoes,
+                           .arg(TestDatabase::literals({a.id, a.camara, a.almoxarifado, a.descricao, a.alocado, a.tipo, a.posicoes,
                                         a.modo, a.misturar, a.situacao, a.ativo})));
 }
 
@@ -180,7 +144,7 @@ void chamberOpening(int id, int camara, const QDate &dataAbate, int liberada)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.HISTORICO_ABERTURA_CAMARA (ID_HISTORICO_ABERTURA_CAMARA, "
                                       "ID_CAMARA, DATA_ABATE, LIBERADA) VALUES (%1)")
-                           .arg(values({id, camara, dataAbate, liberada})));
+                           .arg(TestDatabase::literals({id, camara, dataAbate, liberada})));
 }
 
 void block(int id, int endereco, const QDateTime &data, int motivo)
@@ -188,14 +152,14 @@ void block(int id, int endereco, const QDateTime &data, int motivo)
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_MAT.HISTORICO_BLOQUEIO_ENDERECO "
                                       "(ID_HISTORICO_BLOQUEIO_ENDERECO, ID_ENDERECO_ALMOXARIFADO, TIPO, DATA, "
                                       "ID_MOTIVO_BLOQUEIO_ENDERECO) VALUES (%1)")
-                           .arg(values({id, endereco, QStringLiteral("B"), data, motivo})));
+                           .arg(TestDatabase::literals({id, endereco, QStringLiteral("B"), data, motivo})));
 }
 
 void blockReason(int id, const QString &descricao)
 {
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_MAT.MOTIVO_BLOQUEIO_ENDERECO (ID_MOTIVO_BLOQUEIO_ENDERECO, "
                                       "DESCRICAO) VALUES (%1)")
-                           .arg(values({id, descricao})));
+                           .arg(TestDatabase::literals({id, descricao})));
 }
 
 QVariant scalar(const QString &sql)

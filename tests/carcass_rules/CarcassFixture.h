@@ -16,9 +16,6 @@
 // as numbers, dates as 'yyyy-MM-dd 00:00:00' text (both engines take it), Null as NULL.
 namespace Fixture {
 
-QString sqlValue(const QVariant &v);
-QString dateText(const QDate &d);
-
 void config(const QVariant &gerarEstoqueAbate, int versaoControleEstoque = 1);
 void company(int codigoEmpresa);
 struct Parameters

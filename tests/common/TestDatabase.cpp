@@ -96,3 +96,32 @@ void TestDatabase::exec(const QString &sql)
     if (!q.exec(sql))
         qFatal("fixture statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
 }
+
+QString TestDatabase::literal(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return QStringLiteral("'%1 00:00:00'").arg(v.toDate().toString(Qt::ISODate));
+    case QMetaType::QDateTime:
+        return QStringLiteral("'%1'").arg(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    default: {
+        QString s = v.toString();
+        s.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + s + QLatin1Char('\'');
+    }
+    }
+}
+
+QString TestDatabase::literals(const QVariantList &list)
+{
+    QStringList out;
+    for (const QVariant &v : list)
+        out.append(literal(v));
+    return out.join(QStringLiteral(", "));
+}

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // The ERP stand-in database a test program runs on: SQLite in memory, or a scratch PostgreSQL
 // database created for this program on the server named by VELOR_TEST_PG and dropped at exit.
@@ -19,6 +20,11 @@ public:
     // Runs one statement on the connection and fails the test program loudly when it fails:
     // fixtures are built with it.
     static void exec(const QString &sql);
+
+    // Literal SQL values for fixture statements: numbers as numbers, dates as
+    // 'yyyy-MM-dd HH:mm:ss' (both engines read that form), text quoted, Null as NULL.
+    static QString literal(const QVariant &v);
+    static QString literals(const QVariantList &list); // comma-separated
 
     static QString connectionName() { return QStringLiteral("erp_test"); }
 };
