@@ -3,8 +3,8 @@
 #include "ErpProcedure.h"
 #include "NumberText.h"
 
-#include "module/DatabaseHelpers.h"
-#include "module/ErpRoutines.h"
+#include "session/DatabaseHelpers.h"
+#include "session/ErpRoutines.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
 

@@ -5,7 +5,7 @@
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/FormLook.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"

@@ -7,7 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/SqlStatement.h"
 
-#include "module/DatabaseHelpers.h"
+#include "session/DatabaseHelpers.h"
 
 WeighingDeleteRules::WeighingDeleteRules(const QSqlDatabase &db) : m_db(db) {}
 

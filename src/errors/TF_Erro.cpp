@@ -5,7 +5,7 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "forms/FormLook.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"

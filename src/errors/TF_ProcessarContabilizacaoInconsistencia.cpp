@@ -2,8 +2,8 @@
 
 #include "GridFooter.h"
 
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"

@@ -7,8 +7,8 @@
 #include "forms/TitleClickSort.h"
 #include "forms/UserRights.h"
 
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"

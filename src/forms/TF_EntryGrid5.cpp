@@ -6,8 +6,8 @@
 #include "forms/TitleClickSort.h"
 #include "forms/UserRights.h"
 
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/db/DataSetModel.h"

@@ -1,7 +1,7 @@
 #include "ModuleEntry.h"
 
-#include "DataModuleLibrary.h"
-#include "DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "ModuleApplication.h"
 #include "ModuleObjects.h"
 

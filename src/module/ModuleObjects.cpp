@@ -1,6 +1,6 @@
 #include "ModuleObjects.h"
 
-#include "DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 
 #include "errors/TF_Erro.h"
 #include "platform/Dialogs.h"

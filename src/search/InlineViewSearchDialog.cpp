@@ -2,7 +2,7 @@
 
 #include "search/WaitCursor.h"
 
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"

@@ -3,7 +3,7 @@
 #include "search/TitleSortStatement.h"
 #include "search/WaitCursor.h"
 
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"

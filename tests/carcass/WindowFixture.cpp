@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 
 #include "forms/TNumEdit.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"

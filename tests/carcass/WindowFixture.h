@@ -1,7 +1,7 @@
 #pragma once
 
 #include "carcass/TF_CarcacaPesagem.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/Dialogs.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "carcass/TF_CarcacaPesagemDetalhe.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TNumEdit.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "search/TF_PesquisaGlobal5.h"

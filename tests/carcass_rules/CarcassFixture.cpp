@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 
 #include "carcass/WeighingStatements.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"

@@ -3,7 +3,7 @@
 #include "errors/ErrorTranslation.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"

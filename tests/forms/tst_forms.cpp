@@ -10,7 +10,7 @@
 #include "forms/TF_Single_Form5.h"
 #include "forms/UserRights.h"
 
-#include "module/DatabaseHelpers.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"

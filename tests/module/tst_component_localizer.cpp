@@ -1,5 +1,5 @@
 // The grid and editor localizer and the data module's loading of "traducaodevexpress.ini".
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/ComponentLocalizer.h"
 
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "LastWindowWatcher.h"
 #include "WindowCapture.h"
 
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 

@@ -2,9 +2,9 @@
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
-#include "module/SessionRole.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
+#include "session/SessionRole.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SqlDialect.h"

@@ -3,9 +3,9 @@
 
 #include "carcass/TF_CarcacaPesagem.h"
 #include "errors/TF_Erro.h"
-#include "module/ClockCheck.h"
-#include "module/DataModuleLibrary.h"
-#include "module/DatabaseHelpers.h"
+#include "session/ClockCheck.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
 #include "module/ModuleApplication.h"
 #include "module/ModuleEntry.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 #include "search/TF_PesquisaGlobal5.h"
 
 #include "TestDatabase.h"
-#include "module/DataModuleLibrary.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"

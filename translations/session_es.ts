@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>ClockCheck</name>
+    <message>
+        <location filename="../src/module/ClockCheck.cpp" line="31"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseHelpers</name>
+    <message>
+        <location filename="../src/module/DatabaseHelpers.cpp" line="74"/>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <location filename="../src/module/DatabaseHelpers.cpp" line="102"/>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRole</name>
+    <message>
+        <location filename="../src/module/SessionRole.cpp" line="27"/>
+        <source>A senha do papel do banco de dados (configuração) contém caracteres não permitidos.</source>
+        <translation>La contraseña del rol de la base de datos (configuración) contiene caracteres no permitidos.</translation>
+    </message>
+</context>
+</TS>
