@@ -50,6 +50,19 @@
     </message>
 </context>
 <context>
+    <name>DatabaseError</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="42"/>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="43"/>
+        <source>O banco de dados recusou o comando.</source>
+        <translation>The database refused the statement.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>

@@ -37,6 +37,12 @@ namespace {
     QT_TRANSLATE_NOOP("Dialogs", "OK"),
 };
 
+// So are the data-set layer's own messages (the platform library has no translations of its own).
+[[maybe_unused]] const char *const DataSetTexts[] = {
+    QT_TRANSLATE_NOOP("DatabaseError", "A conexão com o banco de dados foi perdida."),
+    QT_TRANSLATE_NOOP("DatabaseError", "O banco de dados recusou o comando."),
+};
+
 TF_EntryGrid5::FilterDialogFactory &filterDialogFactory()
 {
     static TF_EntryGrid5::FilterDialogFactory f;

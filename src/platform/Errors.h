@@ -27,20 +27,25 @@ public:
     using Error::Error;
 };
 
-// A statement that the database refused; the message is the driver's text.
+// A statement that the database refused; the message is the driver's text. connectionLost()
+// tells that the connection itself is gone (server down, session killed, network cut), so the
+// user can be told that instead of a driver text that may say little or nothing.
 class DatabaseError : public Error
 {
 public:
-    DatabaseError(QString driverText, QString statement, QString nativeCode = {})
-        : Error(std::move(driverText)), m_statement(std::move(statement)), m_nativeCode(std::move(nativeCode))
+    DatabaseError(QString driverText, QString statement, QString nativeCode = {}, bool connectionLost = false)
+        : Error(std::move(driverText)), m_statement(std::move(statement)), m_nativeCode(std::move(nativeCode)),
+          m_connectionLost(connectionLost)
     {
     }
     const QString &statement() const { return m_statement; }
     const QString &nativeCode() const { return m_nativeCode; }
+    bool connectionLost() const { return m_connectionLost; }
 
 private:
     QString m_statement;
     QString m_nativeCode;
+    bool m_connectionLost = false;
 };
 
 // Ends an operation silently: the user has already been told, or nothing needs saying.

@@ -25,3 +25,16 @@ QString OracleDialect::procedureCall(const QString &oracleName, const QStringLis
 {
     return QStringLiteral("BEGIN %1; END;").arg(functionCall(oracleName, args));
 }
+
+bool OracleDialect::isConnectionLost(const QSqlError &error) const
+{
+    // End-of-file on the channel, not connected, not logged on, lost contact, listener and
+    // network failures. The driver gives the number with or without its "ORA-" prefix.
+    static const QList<int> lost = {28, 1012, 1033, 1034, 1089, 1092, 2396, 3113, 3114, 3135, 12152, 12153,
+                                    12170, 12514, 12528, 12537, 12541, 12543, 12547, 12560, 12571};
+    QString code = error.nativeErrorCode();
+    code.remove(QLatin1String("ORA-"), Qt::CaseInsensitive);
+    bool ok = false;
+    const int number = code.toInt(&ok);
+    return ok && lost.contains(number);
+}

@@ -26,3 +26,12 @@ QString PostgresDialect::procedureCall(const QString &oracleName, const QStringL
 {
     return QStringLiteral("SELECT %1").arg(functionCall(oracleName, args));
 }
+
+bool PostgresDialect::isConnectionLost(const QSqlError &error) const
+{
+    // Every answer of the server carries a SQLSTATE; a failure without one was raised by the
+    // client library itself, which only happens when it cannot talk to the server.
+    const QString state = error.nativeErrorCode();
+    return state.isEmpty() || state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
+        || state == QLatin1String("57P02") || state == QLatin1String("57P03");
+}

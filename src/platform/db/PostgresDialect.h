@@ -12,4 +12,5 @@ public:
     QString dateLiteral(const QDate &date) const override;
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
+    bool isConnectionLost(const QSqlError &error) const override;
 };

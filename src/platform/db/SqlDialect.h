@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,10 @@ public:
 
     // The value as the engine should receive it (dates as text on SQLite).
     virtual QVariant toBind(const QVariant &value) const { return value; }
+
+    // True when the failure of a statement means the connection is gone (engine-specific codes;
+    // a closed connection is recognised by the caller for every engine).
+    virtual bool isConnectionLost(const QSqlError &) const { return false; }
 
     // The one-row table of SELECTs without a table.
     QString dual() const { return QStringLiteral("DUAL"); }

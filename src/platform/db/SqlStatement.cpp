@@ -1,11 +1,9 @@
 #include "SqlStatement.h"
 
+#include "DriverError.h"
 #include "SqlDialect.h"
 #include "StatementCounter.h"
 
-#include "platform/Errors.h"
-
-#include <QSqlError>
 
 namespace {
 
@@ -108,13 +106,9 @@ QStringList SqlStatement::parameterNames(const QString &sql)
 
 namespace {
 
-[[noreturn]] void fail(const QSqlQuery &q, const QString &sql)
+[[noreturn]] void fail(const QSqlDatabase &db, const QSqlQuery &q, const QString &sql)
 {
-    const QSqlError e = q.lastError();
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty())
-        text = e.text().trimmed();
-    throw DatabaseError(text, sql, e.nativeErrorCode());
+    throw DriverError::toException(db, q.lastError(), sql);
 }
 
 void prepareQuery(QSqlQuery &q)
@@ -144,7 +138,7 @@ QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const Q
         }
     }
     if (!ok)
-        fail(q, sql);
+        fail(db, q, sql);
     return q;
 }
 
@@ -159,14 +153,14 @@ void PreparedStatement::exec(const QVariantMap &params)
     StatementCounter::add(m_db);
     if (!m_prepared) {
         if (!m_query.prepare(m_parsed.sql))
-            fail(m_query, m_sql);
+            fail(m_db, m_query, m_sql);
         m_prepared = true;
     }
     const SqlDialect &dialect = SqlDialect::of(m_db);
     for (int i = 0; i < m_parsed.paramNames.size(); ++i)
         m_query.bindValue(i, dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
     if (!m_query.exec())
-        fail(m_query, m_sql);
+        fail(m_db, m_query, m_sql);
     m_query.finish();
 }
 

@@ -1,12 +1,10 @@
 #include "Transaction.h"
 
+#include "DriverError.h"
 #include "StatementCounter.h"
-
-#include "platform/Errors.h"
 
 #include <QSet>
 #include <QSqlDriver>
-#include <QSqlError>
 
 namespace {
 QSet<QString> &open()
@@ -17,10 +15,7 @@ QSet<QString> &open()
 
 [[noreturn]] void fail(const QSqlDatabase &db, const char *what)
 {
-    QString text = db.lastError().databaseText().trimmed();
-    if (text.isEmpty())
-        text = db.lastError().text();
-    throw DatabaseError(text, QString::fromLatin1(what), db.lastError().nativeErrorCode());
+    throw DriverError::toException(db, db.lastError(), QString::fromLatin1(what));
 }
 } // namespace
 
