@@ -1,6 +1,7 @@
 #include "DeadAnimalCounts.h"
 
 #include "NumberText.h"
+#include "WeighingWeight.h"
 
 #include "platform/Dialogs.h"
 #include "platform/db/DataSet.h"
@@ -61,14 +62,14 @@ void DeadAnimalCounts::fill(DataSet &counts, const DataSet &weighings, double co
         counts.edit();
     const double viagem = weighings.asDouble(QStringLiteral("quantidade_morto"));
     const double sequestro = weighings.asDouble(QStringLiteral("QUANTIDADE_MORTOS_SEQUESTRO"));
-    const double pesoViagem = weighings.asDouble(QStringLiteral("PESO_MORTOS_VIAGEM"));
-    const double pesoSequestro = weighings.asDouble(QStringLiteral("PESO_MORTOS_SEQUESTRO"));
+    const Decimal pesoViagem = WeighingWeight::of(weighings, QStringLiteral("PESO_MORTOS_VIAGEM"));
+    const Decimal pesoSequestro = WeighingWeight::of(weighings, QStringLiteral("PESO_MORTOS_SEQUESTRO"));
     counts.setValue(QStringLiteral("QTDE_MORTOS_VIAGEM"), viagem);
     counts.setValue(QStringLiteral("QTDE_MORTOS_SEQUESTRO"), sequestro);
     counts.setValue(QStringLiteral("TOTAL_MORTOS"), viagem + sequestro);
-    counts.setValue(QStringLiteral("PESO_MORTOS_VIAGEM"), pesoViagem);
-    counts.setValue(QStringLiteral("PESO_MORTOS_SEQUESTRO"), pesoSequestro);
-    counts.setValue(QStringLiteral("PESO_TOTAL_MORTOS"), pesoViagem + pesoSequestro);
+    counts.setValue(QStringLiteral("PESO_MORTOS_VIAGEM"), pesoViagem.toVariant());
+    counts.setValue(QStringLiteral("PESO_MORTOS_SEQUESTRO"), pesoSequestro.toVariant());
+    counts.setValue(QStringLiteral("PESO_TOTAL_MORTOS"), (pesoViagem + pesoSequestro).toVariant());
     counts.setValue(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     counts.setValue(QStringLiteral("QTDE_PESADAS"), weighings.asDouble(QStringLiteral("QTDE_PESADAS")));
 }

@@ -292,7 +292,7 @@ void TF_CarcacaPesagem::buildQueries()
     MainTable->beforePost = [this](DataSet &ds) {
         id_carcaca_pesagem = ds.asDouble(QStringLiteral("ID_CARCACA_PESAGEM"));
         m_postRules->beforePost(ds, codigoEmpresa());
-        peso_total = m_postRules->pesoTotal();
+        peso_total = m_postRules->pesoTotal().toDouble();
     };
     MainTable->beforeDelete = [](DataSet &ds) { WeighingDeleteRules(db()).beforeDelete(ds); };
     MainTable->afterScroll = [this](DataSet &) { MainTableAfterScroll(); };

@@ -1,6 +1,7 @@
 #include "TF_CarcacaPesagemDetalhe.h"
 
 #include "WeighingDetailLookups.h"
+#include "WeighingWeight.h"
 
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
@@ -272,7 +273,8 @@ void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject *sender)
 {
     if (!editingRecord())
         return;
-    const double total = MainTable->asDouble(QStringLiteral("PESO1")) + MainTable->asDouble(QStringLiteral("PESO2"));
+    const Decimal total =
+        WeighingWeight::of(*MainTable, QStringLiteral("PESO1")) + WeighingWeight::of(*MainTable, QStringLiteral("PESO2"));
     const double classe = WeighingDetailLookups(TDataModule_Library::database())
                               .classFor(MainTable->asDouble(especieField), total);
     setField(classificacaoField, classe);

@@ -1,6 +1,7 @@
 #include "WeighingDetailLookups.h"
 
 #include "NumberText.h"
+#include "WeighingWeight.h"
 
 #include "platform/db/SqlStatement.h"
 
@@ -27,7 +28,7 @@ QString WeighingDetailLookups::inactiveSpeciesMessage(const QString &description
     return tr("Atenção! Esta espécie %1 está inativado no sistema!").arg(description);
 }
 
-double WeighingDetailLookups::classFor(double idEspecieGado, double peso) const
+double WeighingDetailLookups::classFor(double idEspecieGado, const Decimal &peso) const
 {
     QSqlQuery q = SqlStatement::exec(m_db,
                                      QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM\n"
@@ -35,7 +36,8 @@ double WeighingDetailLookups::classFor(double idEspecieGado, double peso) const
                                                     " WHERE C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO\n"
                                                     "   AND :PESO BETWEEN C.PESO_INICIAL AND C.PESO_FINAL\n"
                                                     "   AND C.ATIVO = 1"),
-                                     {{QStringLiteral("ID_ESPECIE_GADO"), idEspecieGado}, {QStringLiteral("PESO"), peso}});
+                                     {{QStringLiteral("ID_ESPECIE_GADO"), idEspecieGado},
+                                      {QStringLiteral("PESO"), peso.rounded(WeighingWeight::scale).toVariant()}});
     return q.next() ? NumberText::toDouble(q.value(0)) : 0;
 }
 

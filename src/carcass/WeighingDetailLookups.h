@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
@@ -20,9 +22,9 @@ public:
     Species species(double idEspecieGado) const;
     static QString inactiveSpeciesMessage(const QString &description);
 
-    // The first active class of the species whose range holds `peso` (bounds inclusive);
-    // 0 when none.
-    double classFor(double idEspecieGado, double peso) const;
+    // The first active class of the species whose range holds `peso` (bounds inclusive, the
+    // weight bound at their scale); 0 when none.
+    double classFor(double idEspecieGado, const Decimal &peso) const;
 
     // Search statements ("Código", "Descrição").
     static QString speciesSearch();

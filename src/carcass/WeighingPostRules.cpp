@@ -1,5 +1,6 @@
 #include "WeighingPostRules.h"
 
+#include "WeighingWeight.h"
 #include "WeightClassLookup.h"
 
 #include "platform/Dialogs.h"
@@ -13,7 +14,7 @@ WeighingPostRules::Parameters WeighingPostRules::parametersFrom(const DataSet &q
     if (!qParametro.isActive() || !qParametro.hasCurrent())
         return p;
     p.utilizaDescontoDefaultPreco = qParametro.asInt(QStringLiteral("utiliza_desconto_default_preco"));
-    p.percDescontoAcertoPreco = qParametro.asDouble(QStringLiteral("perc_desconto_acerto_preco"));
+    p.percDescontoAcertoPreco = WeighingWeight::of(qParametro, QStringLiteral("perc_desconto_acerto_preco"));
     return p;
 }
 
@@ -25,11 +26,11 @@ WeighingPostRules::WeighingPostRules(Query &classQuery, const Parameters &parame
     WeightClassLookup::prepare(m_classQuery);
 }
 
-double WeighingPostRules::discount(const Parameters &parameters, double pesoTotal)
+Decimal WeighingPostRules::discount(const Parameters &parameters, const Decimal &pesoTotal)
 {
-    if (parameters.utilizaDescontoDefaultPreco == 1 && parameters.percDescontoAcertoPreco > 0)
-        return parameters.percDescontoAcertoPreco * pesoTotal / 100;
-    return 0;
+    if (parameters.utilizaDescontoDefaultPreco == 1 && parameters.percDescontoAcertoPreco > Decimal())
+        return (parameters.percDescontoAcertoPreco * pesoTotal).shiftedRight(2);
+    return {};
 }
 
 void WeighingPostRules::beforeInsert(DataSet &)
@@ -39,11 +40,12 @@ void WeighingPostRules::beforeInsert(DataSet &)
 
 void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
 {
-    m_pesoTotal = mainTable.asDouble(QStringLiteral("PESO1")) + mainTable.asDouble(QStringLiteral("PESO2"));
-    const double desconto = discount(m_parameters, m_pesoTotal);
+    m_pesoTotal =
+        WeighingWeight::of(mainTable, QStringLiteral("PESO1")) + WeighingWeight::of(mainTable, QStringLiteral("PESO2"));
+    const Decimal peso = (m_pesoTotal - discount(m_parameters, m_pesoTotal)).rounded(WeighingWeight::scale);
 
     const std::optional<WeightClass> found = WeightClassLookup::find(
-        m_classQuery, mainTable.asDouble(QStringLiteral("ID_ESPECIE_GADO")), m_pesoTotal - desconto, codigoEmpresa);
+        m_classQuery, mainTable.asDouble(QStringLiteral("ID_ESPECIE_GADO")), peso, codigoEmpresa);
     if (!found) {
         Dialogs::error(tr("Classificação Pesagem não cadastrada para a empresa selecionada."));
         m_classQuery.close();
@@ -54,9 +56,9 @@ void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
     if (mainTable.hasField(QStringLiteral("DESCRICAO_CLASSIFICACAO")))
         mainTable.setValue(QStringLiteral("DESCRICAO_CLASSIFICACAO"), found->description);
     if (mainTable.hasField(QStringLiteral("TOTAL")))
-        mainTable.setValue(QStringLiteral("TOTAL"), m_pesoTotal);
+        mainTable.setValue(QStringLiteral("TOTAL"), m_pesoTotal.toVariant());
     // Stored whether or not the discount applied: the settlement uses it later.
-    mainTable.setValue(QStringLiteral("PERCENTUAL_DESCONTO_PESO"), m_parameters.percDescontoAcertoPreco);
+    mainTable.setValue(QStringLiteral("PERCENTUAL_DESCONTO_PESO"), m_parameters.percDescontoAcertoPreco.toVariant());
 }
 
 void WeighingPostRules::afterPost(Query &mainTable)

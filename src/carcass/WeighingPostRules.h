@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QCoreApplication>
 
 class DataSet;
@@ -16,7 +18,7 @@ public:
     struct Parameters
     {
         int utilizaDescontoDefaultPreco = 0;
-        double percDescontoAcertoPreco = 0;
+        Decimal percDescontoAcertoPreco;
     };
     // Reads them from the current row of a parameters query; a closed or empty one gives zeros.
     static Parameters parametersFrom(const DataSet &qParametro);
@@ -29,14 +31,15 @@ public:
     void setParameters(const Parameters &parameters) { m_parameters = parameters; }
     const Parameters &parameters() const { return m_parameters; }
 
-    // The discount in kg for a total weight.
-    static double discount(const Parameters &parameters, double pesoTotal);
+    // The discount in kg for a total weight, exact (it may have more decimals than a weight).
+    static Decimal discount(const Parameters &parameters, const Decimal &pesoTotal);
 
     // MainTableBeforeInsert: every insert is refused silently (throws Abort).
     static void beforeInsert(DataSet &mainTable);
 
     // MainTableBeforePost: sets ID_CLASSIFICACAO_PESAGEM (and DESCRICAO_CLASSIFICACAO, TOTAL
-    // when the data set has them) and PERCENTUAL_DESCONTO_PESO on the record being posted.
+    // when the data set has them) and PERCENTUAL_DESCONTO_PESO on the record being posted. The
+    // class is looked up for the discounted total rounded to the weights' scale.
     // When no class fits, shows the error, closes the class query and throws Abort, so the
     // post stops and the record stays in edit.
     void beforePost(DataSet &mainTable, double codigoEmpresa);
@@ -46,10 +49,10 @@ public:
     static void afterPost(Query &mainTable);
 
     // Work value of the last post: PESO1 + PESO2.
-    double pesoTotal() const { return m_pesoTotal; }
+    const Decimal &pesoTotal() const { return m_pesoTotal; }
 
 private:
     Query &m_classQuery;
     Parameters m_parameters;
-    double m_pesoTotal = 0;
+    Decimal m_pesoTotal;
 };

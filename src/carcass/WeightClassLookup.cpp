@@ -1,5 +1,7 @@
 #include "WeightClassLookup.h"
 
+#include "WeighingWeight.h"
+
 #include "platform/db/Query.h"
 
 QStringList WeightClassLookup::sql()
@@ -19,11 +21,11 @@ void WeightClassLookup::prepare(Query &query)
     query.setSql(sql());
 }
 
-std::optional<WeightClass> WeightClassLookup::find(Query &query, double especie, double peso, double empresa)
+std::optional<WeightClass> WeightClassLookup::find(Query &query, double especie, const Decimal &peso, double empresa)
 {
     query.close();
     query.setParam(QStringLiteral("ID_ESPECIE_GADO"), especie);
-    query.setParam(QStringLiteral("PESO"), peso);
+    query.setParam(QStringLiteral("PESO"), peso.rounded(WeighingWeight::scale).toVariant());
     query.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
     query.open();
     if (query.isEmpty())

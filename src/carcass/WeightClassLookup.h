@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Decimal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,7 @@ public:
     // Gives `query` this statement (its connection is left as it is).
     static void prepare(Query &query);
     // Reopens `query` for the three values and returns its first row; nothing when no class
-    // fits (the query stays open and empty).
-    static std::optional<WeightClass> find(Query &query, double especie, double peso, double empresa);
+    // fits (the query stays open and empty). The weight is bound at the bounds' scale, so a
+    // weight equal to a bound is inside the class.
+    static std::optional<WeightClass> find(Query &query, double especie, const Decimal &peso, double empresa);
 };

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void emptiedSpeciesClearsTheDescription();
     void reclassifiedOnLeavingTheSecondWeight_data();
     void reclassifiedOnLeavingTheSecondWeight();
+    void decimalTotalsOnClassBounds_data();
+    void decimalTotalsOnClassBounds();
     void firstWeightDoesNotReclassify();
     void savingRunsTheWindowRules();
     void saveAndNewStaysOnTheSavedWeighing();
@@ -215,6 +217,44 @@ void TestCarcacaPesagemDetalhe::reclassifiedOnLeavingTheSecondWeight()
     QCOMPARE(shownClass, classe);
     QCOMPARE(shownDescription, descricao);
     QCOMPARE(weighingValue(u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 101);
+}
+
+void TestCarcacaPesagemDetalhe::decimalTotalsOnClassBounds_data()
+{
+    // Totals that binary doubles miss by a hair (97.2 + 102.9 is 200.10000000000002 there).
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<QString>("peso2");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("upper bound") << u"97,2"_s << u"102,9"_s << u"301"_s << u"ATÉ 200,1"_s;
+    QTest::newRow("lower bound") << u"100,1"_s << u"103,3"_s << u"302"_s << u"DE 203,4"_s;
+}
+
+void TestCarcacaPesagemDetalhe::decimalTotalsOnClassBounds()
+{
+    QFETCH(QString, peso1);
+    QFETCH(QString, peso2);
+    QFETCH(QString, classe);
+    QFETCH(QString, descricao);
+    insert(u"VELOR_PEC.ESPECIE_GADO"_s, u"ID_ESPECIE_GADO, DESCRICAO, ATIVO"_s, {3, u"OVINO"_s, 1});
+    const QString classColumns = u"ID_CLASSIFICACAO_PESAGEM, CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO, "
+                                 "PESO_INICIAL, PESO_FINAL, ATIVO"_s;
+    insert(u"VELOR_PEC.CLASSIFICACAO_PESAGEM"_s, classColumns, {301, 1, 3, u"ATÉ 200,1"_s, 150, 200.1, 1});
+    insert(u"VELOR_PEC.CLASSIFICACAO_PESAGEM"_s, classColumns, {302, 1, 3, u"DE 203,4"_s, 203.4, 250, 1});
+
+    QString shownClass, shownDescription;
+    edit([&](QWidget *editor) {
+        retype(editor, u"DBEdit1"_s, u"3"_s);
+        retype(editor, u"DBEdit5"_s, peso1);
+        retype(editor, u"DBEdit7"_s, peso2);
+        shownClass = lineEdit(editor, u"DBEdit8"_s)->text();
+        shownDescription = lineEdit(editor, u"DBText4"_s)->text();
+        m_env->dialogs->answers = {Dialogs::No};
+        editor->close();
+    });
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(shownClass, classe);
+    QCOMPARE(shownDescription, descricao);
 }
 
 void TestCarcacaPesagemDetalhe::firstWeightDoesNotReclassify()

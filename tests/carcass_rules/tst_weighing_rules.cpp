@@ -6,7 +6,9 @@
 #include "carcass/LotExhaustionCheck.h"
 #include "carcass/WeighingDeleteRules.h"
 #include "carcass/WeighingPostRules.h"
+#include "carcass/WeighingWeight.h"
 #include "carcass/WeighingStatements.h"
+#include "platform/Decimal.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
 #include "platform/db/SqlStatement.h"
@@ -78,6 +80,16 @@ QList<double> quarteredIds()
     return ids;
 }
 
+Decimal weight(const char *digits)
+{
+    return *Decimal::fromString(QString::fromLatin1(digits), WeighingWeight::scale);
+}
+
+Decimal storedWeight(const QString &sql)
+{
+    return WeighingWeight::of(scalar(sql));
+}
+
 void baseLot()
 {
     company(1);
@@ -95,6 +107,8 @@ class TestWeighingRules : public QObject
 private Q_SLOTS:
     void classBounds_data();
     void classBounds();
+    void decimalWeightsOnClassBounds_data();
+    void decimalWeightsOnClassBounds();
     void discount_data();
     void discount();
     void parametersFromQuery();
@@ -173,14 +187,79 @@ void TestWeighingRules::classBounds()
     QCOMPARE(t.asDouble(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")), double(expectedClass));
     QCOMPARE(t.asString(QStringLiteral("DESCRICAO_CLASSIFICACAO")),
              expectedClass == 10 ? QStringLiteral("Leve") : QStringLiteral("Médio"));
-    QCOMPARE(t.asDouble(QStringLiteral("TOTAL")), peso1 + peso2);
+    QCOMPARE(WeighingWeight::of(t, QStringLiteral("TOTAL")),
+             WeighingWeight::of(peso1) + WeighingWeight::of(peso2));
     QCOMPARE(number(QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM FROM VELOR_PEC.CARCACA_PESAGEM "
                                    "WHERE ID_CARCACA_PESAGEM = 1")),
              double(expectedClass));
-    QCOMPARE(number(QStringLiteral("SELECT PESO1 + PESO2 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1")),
-             peso1 + peso2);
+    QCOMPARE(storedWeight(
+                 QStringLiteral("SELECT PESO1 + PESO2 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1")),
+             WeighingWeight::of(peso1) + WeighingWeight::of(peso2));
     // The other weighing is untouched.
     QCOMPARE(number(QStringLiteral("SELECT PESO1 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 2")), 140.0);
+}
+
+void TestWeighingRules::decimalWeightsOnClassBounds_data()
+{
+    // The weights as a data set holds them (doubles from the driver); their sums and discounts
+    // land exactly on class bounds, where binary doubles fall just outside.
+    QTest::addColumn<double>("peso1");
+    QTest::addColumn<double>("peso2");
+    QTest::addColumn<int>("utiliza");
+    QTest::addColumn<QString>("percentual");
+    QTest::addColumn<QString>("classified");
+    QTest::addColumn<int>("expectedClass");
+    QTest::newRow("upper bound: 97.2 + 102.9")
+        << 97.2 << 102.9 << 0 << QStringLiteral("0") << QStringLiteral("200.1") << 34;
+    QTest::newRow("lower bound: 100.1 + 103.3")
+        << 100.1 << 103.3 << 0 << QStringLiteral("0") << QStringLiteral("203.4") << 35;
+    QTest::newRow("upper bound after 1 % off")
+        << 97.2 << 102.9 << 1 << QStringLiteral("1") << QStringLiteral("198.099") << 32;
+    QTest::newRow("lower bound after 2 % off")
+        << 100.1 << 103.3 << 1 << QStringLiteral("2") << QStringLiteral("199.332") << 34;
+    // 200.1 less 1.5 % is 197.0985: half a gram, rounded away from zero to the next gram.
+    QTest::newRow("half a gram rounds onto a lower bound")
+        << 97.2 << 102.9 << 1 << QStringLiteral("1.5") << QStringLiteral("197.099") << 32;
+}
+
+void TestWeighingRules::decimalWeightsOnClassBounds()
+{
+    QFETCH(double, peso1);
+    QFETCH(double, peso2);
+    QFETCH(int, utiliza);
+    QFETCH(QString, percentual);
+    QFETCH(QString, classified);
+    QFETCH(int, expectedClass);
+
+    Environment env;
+    baseLot();
+    weightClass(31, 1, 1, QStringLiteral("Até 197,098"), 150, 197.098);
+    weightClass(32, 1, 1, QStringLiteral("197,099 a 198,099"), 197.099, 198.099);
+    weightClass(33, 1, 1, QStringLiteral("198,1 a 199,331"), 198.1, 199.331);
+    weightClass(34, 1, 1, QStringLiteral("199,332 a 200,1"), 199.332, 200.1);
+    weightClass(35, 1, 1, QStringLiteral("De 203,4"), 203.4, 250);
+    weighing({.id = 1, .lote = 100, .peso1 = 100, .peso2 = 100, .classe = 31});
+
+    const Decimal percent = *Decimal::fromString(percentual, WeighingWeight::scale);
+    PostWiring wiring(env.db, {utiliza, percent});
+    wiring.weighings.open(100);
+    Query &t = wiring.weighings.query;
+    t.edit();
+    t.setValue(QStringLiteral("PESO1"), peso1);
+    t.setValue(QStringLiteral("PESO2"), peso2);
+    t.post();
+
+    QVERIFY(env.dialogs->shown.isEmpty());
+    QCOMPARE(WeighingWeight::of(wiring.classQuery.param(QStringLiteral("PESO"))),
+             *Decimal::fromString(classified, WeighingWeight::scale));
+    QCOMPARE(t.asDouble(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")), double(expectedClass));
+    QCOMPARE(number(QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM FROM VELOR_PEC.CARCACA_PESAGEM")),
+             double(expectedClass));
+    const Decimal total = WeighingWeight::of(peso1) + WeighingWeight::of(peso2);
+    QCOMPARE(WeighingWeight::of(t, QStringLiteral("TOTAL")), total);
+    QCOMPARE(wiring.rules.pesoTotal(), total);
+    QCOMPARE(storedWeight(QStringLiteral("SELECT PESO1 + PESO2 FROM VELOR_PEC.CARCACA_PESAGEM")), total);
+    QCOMPARE(storedWeight(QStringLiteral("SELECT PERCENTUAL_DESCONTO_PESO FROM VELOR_PEC.CARCACA_PESAGEM")), percent);
 }
 
 void TestWeighingRules::discount_data()
@@ -208,7 +287,7 @@ void TestWeighingRules::discount()
     weightClass(21, 1, 1, QStringLiteral("Acima de 245"), 245.5, 300);
     weighing({.id = 1, .lote = 100, .peso1 = 100, .peso2 = 100, .classe = 20});
 
-    PostWiring wiring(env.db, {utiliza, percentual});
+    PostWiring wiring(env.db, {utiliza, WeighingWeight::of(percentual)});
     wiring.weighings.open(100);
     Query &t = wiring.weighings.query;
     t.edit();
@@ -216,12 +295,13 @@ void TestWeighingRules::discount()
     t.setValue(QStringLiteral("PESO2"), 125.0);
     t.post();
 
-    QCOMPARE(wiring.rules.pesoTotal(), 250.0);
+    QCOMPARE(wiring.rules.pesoTotal(), weight("250"));
     QCOMPARE(number(QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM FROM VELOR_PEC.CARCACA_PESAGEM")),
              double(expectedClass));
-    QCOMPARE(number(QStringLiteral("SELECT PERCENTUAL_DESCONTO_PESO FROM VELOR_PEC.CARCACA_PESAGEM")),
-             storedPercentual);
-    QCOMPARE(wiring.classQuery.param(QStringLiteral("PESO")).toDouble(), utiliza == 1 ? 250.0 - percentual * 2.5 : 250.0);
+    QCOMPARE(storedWeight(QStringLiteral("SELECT PERCENTUAL_DESCONTO_PESO FROM VELOR_PEC.CARCACA_PESAGEM")),
+             WeighingWeight::of(storedPercentual));
+    QCOMPARE(WeighingWeight::of(wiring.classQuery.param(QStringLiteral("PESO"))),
+             utiliza == 1 ? weight("250") - WeighingWeight::of(percentual) * weight("2.5") : weight("250"));
 }
 
 void TestWeighingRules::parametersFromQuery()
@@ -235,7 +315,7 @@ void TestWeighingRules::parametersFromQuery()
     q.open();
     const WeighingPostRules::Parameters p = WeighingPostRules::parametersFrom(q);
     QCOMPARE(p.utilizaDescontoDefaultPreco, 1);
-    QCOMPARE(p.percDescontoAcertoPreco, 2.5);
+    QCOMPARE(p.percDescontoAcertoPreco, weight("2.5"));
 
     // A company without parameters: no discount.
     q.close();
@@ -243,7 +323,7 @@ void TestWeighingRules::parametersFromQuery()
     q.open();
     const WeighingPostRules::Parameters none = WeighingPostRules::parametersFrom(q);
     QCOMPARE(none.utilizaDescontoDefaultPreco, 0);
-    QCOMPARE(none.percDescontoAcertoPreco, 0.0);
+    QCOMPARE(none.percDescontoAcertoPreco, weight("0"));
 }
 
 void TestWeighingRules::correctedAfterMissingClass()
