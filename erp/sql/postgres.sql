@@ -5,16 +5,61 @@
 CREATE TABLE public.dual (dummy varchar(1));
 INSERT INTO public.dual (dummy) VALUES ('X');
 
+-- The hand-over rows belong to the database session that wrote them, as in the ERP: every
+-- session sees, reads and deletes only its own through the view velor.velor_session. A session
+-- is its backend's pid and start time (a pid alone is reused). Rows of sessions that ended are
+-- never seen again and go with the next write.
+DROP TABLE velor.velor_session;
+
+CREATE FUNCTION velor.session_backend_start() RETURNS timestamptz
+LANGUAGE sql STABLE AS $$
+  SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a
+$$;
+
+CREATE TABLE velor.velor_session_row (
+  backend_pid integer NOT NULL DEFAULT pg_backend_pid(),
+  backend_start timestamptz NOT NULL DEFAULT velor.session_backend_start(),
+  name varchar(100) NOT NULL,
+  c_value varchar(4000),
+  n_value numeric
+);
+CREATE INDEX ix_velor_session_row ON velor.velor_session_row (backend_pid, backend_start);
+
+CREATE VIEW velor.velor_session AS
+  SELECT name, c_value, n_value FROM velor.velor_session_row
+   WHERE backend_pid = pg_backend_pid() AND backend_start = velor.session_backend_start()
+  WITH CASCADED CHECK OPTION;
+
+-- A session whose details this role may not read (another role's) counts as alive.
+CREATE FUNCTION velor.trg_velor_session_row_cleanup() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pg_stat_clear_snapshot();
+  DELETE FROM velor.velor_session_row r
+   WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
+                      WHERE a.pid = r.backend_pid AND (a.backend_start IS NULL OR a.backend_start = r.backend_start));
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER trg_velor_session_row_cleanup AFTER INSERT ON velor.velor_session_row
+  FOR EACH STATEMENT EXECUTE FUNCTION velor.trg_velor_session_row_cleanup();
+
+-- A lot's slaughter records are numbered from the largest number given so far, one insert per lot
+-- at a time: counting rows repeats a number after a delete, and two stations counting at once
+-- both take the same one. The lock is held until the inserting transaction ends, so the next
+-- insert sees the committed number.
 CREATE FUNCTION velor_pec.trg_carcaca_pesagem_registro_abate() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
   IF TG_OP = 'INSERT' THEN
+    PERFORM pg_advisory_xact_lock(hashtext('velor_pec.registro_abate'), hashtext(NEW.id_lote_abate::text));
     INSERT INTO velor_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, id_lote_abate, data_abate,
                                           sequencia_abate, id_especie, id_qualidade, id_tipificacao,
                                           id_tipificacao_b, id_endereco_almoxarifado, id_endereco_almoxarifado_b)
     VALUES (nextval('velor_pec.sq_registro_abate'), NEW.id_carcaca_pesagem, NEW.id_lote_abate,
             (SELECT l.data FROM velor_pec.lote_abate l WHERE l.id_lote_abate = NEW.id_lote_abate),
-            (SELECT COUNT(*) + 1 FROM velor_pec.registro_abate r WHERE r.id_lote_abate = NEW.id_lote_abate),
+            (SELECT COALESCE(MAX(r.sequencia_abate), 0) + 1 FROM velor_pec.registro_abate r
+              WHERE r.id_lote_abate = NEW.id_lote_abate),
             NEW.id_especie_gado, NEW.id_qualidade_carcaca, NEW.id_tipificacao_gado, NEW.id_tipificacao_gado_b,
             NEW.id_endereco_almoxarifado, NEW.id_endereco_almoxarifado_b);
     RETURN NEW;

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,9 @@ private Q_SLOTS:
     void inconsistenciesAreRecordedAndReset();
     void insertingAWeighingCreatesItsSlaughterRecord();
     void deletingAWeighingRemovesItsSlaughterRecord();
+    void slaughterNumbersStayUniqueAfterADelete_data();
+    void slaughterNumbersStayUniqueAfterADelete();
+    void concurrentWeighingsGetTheirOwnSlaughterNumbers();
     void numbersBoundAsDoublesAreStored();
     void warehouseViewServesTheAddressSearch();
     void sequencesGiveConsecutiveValues();
@@ -395,6 +399,67 @@ void TestErpDatabase::deletingAWeighingRemovesItsSlaughterRecord()
     TestDatabase::exec(u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 5"_s);
     QCOMPARE(count(u"VELOR_PEC.REGISTRO_ABATE"_s), 0);
     QCOMPARE(count(u"VELOR_PEC.CARCACA_PESAGEM"_s), 0);
+}
+
+void TestErpDatabase::slaughterNumbersStayUniqueAfterADelete_data()
+{
+    QTest::addColumn<int>("deleted"); // the weighing deleted out of 1, 2, 3
+    QTest::newRow("first") << 1;
+    QTest::newRow("middle") << 2;
+    QTest::newRow("last") << 3;
+}
+
+void TestErpDatabase::slaughterNumbersStayUniqueAfterADelete()
+{
+    QFETCH(int, deleted);
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, '2025-03-14 00:00:00')"_s);
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE) VALUES (1, 5), (2, 5), (3, 5)"_s);
+    TestDatabase::exec(u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = %1"_s.arg(deleted));
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE) VALUES (4, 5)"_s);
+
+    QCOMPARE(count(u"VELOR_PEC.REGISTRO_ABATE"_s, u"ID_LOTE_ABATE = 5"_s), 3);
+    QCOMPARE(count(u"(SELECT DISTINCT SEQUENCIA_ABATE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = 5) R"_s), 3);
+}
+
+// Two stations add a weighing to the same lot at the same time: the second waits for the first
+// to commit and takes the next number.
+void TestErpDatabase::concurrentWeighingsGetTheirOwnSlaughterNumbers()
+{
+    if (!TestDatabase::isPostgres())
+        QSKIP("SQLite has one writer at a time");
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, '2025-03-14 00:00:00')"_s);
+    QSqlDatabase a = QSqlDatabase::database(TestDatabase::connectionName());
+    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
+    url.setPath(u'/' + a.databaseName());
+
+    QVERIFY(a.transaction());
+    QCOMPARE(tryExec(u"INSERT INTO VELOR_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE) VALUES (1, 5)"_s), QString());
+    QString otherError;
+    std::thread other([&url, &otherError] {
+        const QString name = u"erp_second_station"_s;
+        {
+            try {
+                QSqlDatabase b = erp::openPostgres(name, url);
+                QSqlQuery q(b);
+                if (!q.exec(u"INSERT INTO VELOR_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE) VALUES (2, 5)"_s))
+                    otherError = q.lastError().text();
+            } catch (const std::exception &e) {
+                otherError = QString::fromUtf8(e.what());
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    // Give the second insert the time to reach the trigger (it waits there once numbering locks).
+    QDeadlineTimer deadline(3000);
+    while (!deadline.hasExpired()
+           && scalar(u"SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'advisory'"_s).toInt() == 0)
+        QThread::msleep(20);
+    QVERIFY(a.commit());
+    other.join();
+    QCOMPARE(otherError, QString());
+
+    QCOMPARE(scalar(u"SELECT SEQUENCIA_ABATE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_CARCACA_PESAGEM = 1"_s).toInt(), 1);
+    QCOMPARE(scalar(u"SELECT SEQUENCIA_ABATE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_CARCACA_PESAGEM = 2"_s).toInt(), 2);
 }
 
 // The module binds keys, codes and weights as doubles, also when whole.
