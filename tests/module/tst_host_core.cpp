@@ -163,6 +163,73 @@ private Q_SLOTS:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 2);
     }
 
+    // Hand-over rows of another database session: a live station's, one that ended, and one left
+    // by an earlier session whose pid this one reuses. None is seen here; only the live one lasts.
+    void handOverRowsBelongToTheirSession_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("remaining");
+        QTest::newRow("live station") << QStringLiteral("live") << 3;
+        QTest::newRow("station that ended") << QStringLiteral("ended") << 0;
+        QTest::newRow("earlier session, same pid") << QStringLiteral("reused pid") << 0;
+    }
+
+    void handOverRowsBelongToTheirSession()
+    {
+        QFETCH(QString, other);
+        QFETCH(int, remaining);
+        if (!TestDatabase::isPostgres())
+            QSKIP("every SQLite station has a database folder of its own");
+        const QString foreignRows = QStringLiteral(
+            "SELECT COUNT(*) FROM velor.velor_session_row "
+            "WHERE NOT (backend_pid = pg_backend_pid() AND backend_start = velor.session_backend_start())");
+        SqlStatement::exec(m_db, QStringLiteral("DELETE FROM velor.velor_session_row"));
+        HostOptions mine;
+        mine.language = 2;
+        HostOptions theirs;
+        theirs.language = 3;
+
+        const QString name = QStringLiteral("host_station_b");
+        {
+            QSqlDatabase station = QSqlDatabase::cloneDatabase(m_db, name);
+            QVERIFY(station.open());
+            if (other == QLatin1String("reused pid")) {
+                // Written as the earlier session would have, past the clean-up a write triggers.
+                SqlStatement::exec(m_db, QStringLiteral("SET session_replication_role = replica"));
+                const auto restore = qScopeGuard(
+                    [this] { SqlStatement::exec(m_db, QStringLiteral("SET session_replication_role = DEFAULT")); });
+                SqlStatement::exec(m_db, QStringLiteral("INSERT INTO velor.velor_session_row (backend_start, name, c_value, n_value) "
+                                                        "VALUES (velor.session_backend_start() - interval '1 day', "
+                                                        "'*BDE*LANGUAGE', '3', 1)"));
+            } else {
+                HandOver::write(station, HandOver::parameters(theirs, station));
+            }
+            if (other == QLatin1String("ended")) {
+                const int pid = SqlStatement::scalar(station, QStringLiteral("SELECT pg_backend_pid()")).toInt();
+                station.close();
+                QDeadlineTimer deadline(5000);
+                while (!deadline.hasExpired()
+                       && scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() > 0)
+                    QThread::msleep(20);
+            }
+            QVERIFY(scalar(foreignRows).toInt() > 0);
+            QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 0);
+
+            // This station's host writes its rows, its module reads and consumes them.
+            HandOver::write(m_db, HandOver::parameters(mine, m_db));
+            QCOMPARE(scalar(QStringLiteral("SELECT c_value FROM velor.velor_session WHERE name = '*BDE*LANGUAGE'")).toString(),
+                     QStringLiteral("2"));
+            SqlStatement::exec(m_db, QStringLiteral("DELETE FROM velor.velor_session WHERE name LIKE '*BDE*%'"));
+            QCOMPARE(scalar(foreignRows).toInt(), remaining);
+            if (other == QLatin1String("live"))
+                QCOMPARE(SqlStatement::scalar(station, QStringLiteral("SELECT c_value FROM velor.velor_session "
+                                                                      "WHERE name = '*BDE*LANGUAGE'"))
+                             .toString(),
+                         QStringLiteral("3"));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
     void sessionCompany()
     {
         const QString getEmpresa = QStringLiteral("SELECT %1 FROM DUAL")
