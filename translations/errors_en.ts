@@ -23,6 +23,11 @@
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <location filename="../src/errors/TF_Erro.cpp" line="189"/>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>

@@ -141,7 +141,8 @@ void TF_Erro::Translate(const std::exception &E)
 {
     const QString raw = ErrorTranslation::rawMessage(E);
     if (!ErrorTranslation::isAccountingError(raw)) {
-        translateMessage(raw);
+        const auto *database = dynamic_cast<const DatabaseError *>(&E);
+        translateMessage(raw, database && database->connectionLost());
         return;
     }
     try {
@@ -149,25 +150,43 @@ void TF_Erro::Translate(const std::exception &E)
     } catch (const Abort &) {
     } catch (const std::exception &failure) {
         // The inconsistencies could not be listed: the user learns why instead of nothing.
-        translateMessage(ErrorTranslation::rawMessage(failure));
+        translateMessage(ErrorTranslation::rawMessage(failure), false);
     }
 }
 
-void TF_Erro::translateMessage(const QString &rawMessage)
+void TF_Erro::translateMessage(const QString &rawMessage, bool connectionLost)
 {
     sMensagemTecnica = rawMessage;
-    QString shown;
-    try {
-        shown = ErrorTranslation::lookupMessage(TDataModule_Library::database(), rawMessage);
-    } catch (const std::exception &) {
-        // Without the database's text the raw message is still better than no message.
-        shown.clear();
-    }
-    if (shown.isEmpty())
-        shown = rawMessage;
+    const QString shown = connectionLost ? connectionLostText() : userText(rawMessage);
     Memo1->setPlainText(ErrorTranslation::memoLines(shown).join(QLatin1Char('\n')));
     Memo1->moveCursor(QTextCursor::Start);
     showModal();
+}
+
+QString TF_Erro::userText(const QString &rawMessage) const
+{
+    // A driver that lost its server reports later failures without a text, and the message
+    // function cannot be reached without a connection: the form has to say it itself.
+    if (rawMessage.trimmed().isEmpty())
+        return connectionLostText();
+    QSqlDatabase db;
+    try {
+        db = TDataModule_Library::database();
+        if (!db.isOpen())
+            return connectionLostText();
+        // Exactly what the function returns, an empty text included.
+        return ErrorTranslation::lookupMessage(db, rawMessage);
+    } catch (const std::exception &) {
+        if (db.isValid() && !db.isOpen())
+            return connectionLostText();
+        // Without the database's text the raw message is still better than no message.
+        return rawMessage;
+    }
+}
+
+QString TF_Erro::connectionLostText() const
+{
+    return tr("A conexão com o banco de dados foi perdida.");
 }
 
 void TF_Erro::translateAccountingError()

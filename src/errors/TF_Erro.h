@@ -43,7 +43,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void translateMessage(const QString &rawMessage);
+    void translateMessage(const QString &rawMessage, bool connectionLost);
+    QString userText(const QString &rawMessage) const;
+    QString connectionLostText() const;
     void translateAccountingError();
     void retranslateUi();
 

@@ -3,6 +3,7 @@
 #include "errors/ErrorTranslation.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "erp/SqliteRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
@@ -23,12 +24,17 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -109,6 +115,57 @@ void saveScreenshot(QWidget &w, const QString &name)
                           + QStringLiteral(".png")));
 }
 
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    return *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
+}
+
+// SQLite: the message function answers with the text its user data points at (Null without).
+void fixedMessage(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    const auto *text = static_cast<const std::optional<QByteArray> *>(sqlite3_user_data(ctx));
+    if (*text)
+        sqlite3_result_text(ctx, (*text)->constData(), int((*text)->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// Has the database's message function answer `answer` (Null when absent) whatever it is given;
+// the returned guard puts the stand-in's own function back.
+auto replaceMessageFunction(const std::optional<QByteArray> &answer)
+{
+    const QSqlDatabase db = TDataModule_Library::database();
+    if (TestDatabase::isPostgres()) {
+        const QString value = answer ? TestDatabase::literal(QString::fromUtf8(*answer)) : QStringLiteral("NULL");
+        TestDatabase::exec(QStringLiteral("CREATE OR REPLACE FUNCTION velor.pkg_erro__mensagem_erro(p_mensagem text) "
+                                          "RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT %1::text $$")
+                               .arg(value));
+        return qScopeGuard(std::function<void()>([] {
+            TestDatabase::exec(QStringLiteral("CREATE OR REPLACE FUNCTION velor.pkg_erro__mensagem_erro(p_mensagem text) "
+                                              "RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '%1' || p_mensagem $$")
+                                   .arg(pgPrefix));
+        }));
+    }
+    static std::optional<QByteArray> stored;
+    stored = answer;
+    sqlite3_create_function_v2(sqliteHandle(db), "velor__pkg_erro__mensagem_erro", 1, SQLITE_UTF8, &stored,
+                               fixedMessage, nullptr, nullptr, nullptr);
+    return qScopeGuard(std::function<void()>(
+        [db] { QVERIFY(erp::SqliteRoutines::install(sqliteHandle(db), QStringLiteral("OPERADOR")).isEmpty()); }));
+}
+
+// A connection of its own to the test database, for tests that lose it.
+QSqlDatabase openSecondConnection(const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(TestDatabase::connectionName(), name);
+    if (!db.open())
+        qFatal("cannot open a second connection: %s", qPrintable(db.lastError().text()));
+    if (!TestDatabase::isPostgres())
+        erp::SqliteRoutines::install(sqliteHandle(db), QStringLiteral("OPERADOR"));
+    return db;
+}
+
 } // namespace
 
 class ErrorsTest : public QObject
@@ -124,6 +181,10 @@ private Q_SLOTS:
     void ordinaryPathShowsDatabaseText();
     void lookupFailureShowsRawMessage_data();
     void lookupFailureShowsRawMessage();
+    void shownTextIsExactlyTheFunctionsAnswer_data();
+    void shownTextIsExactlyTheFunctionsAnswer();
+    void lostConnectionIsSaid_data();
+    void lostConnectionIsSaid();
     void accountingPath_data();
     void accountingPath();
     void accountingListFailureStillResets();
@@ -246,6 +307,80 @@ void ErrorsTest::lookupFailureShowsRawMessage()
              QStringList{QStringLiteral("ORA-02292: restrição de integridade violada") + nl()
                          + QStringLiteral("registro filho localizado") + nl()});
     QCOMPARE(m_erro->technicalMessage(), raw);
+}
+
+void ErrorsTest::shownTextIsExactlyTheFunctionsAnswer_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("answer");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("empty text") << std::optional<QByteArray>(QByteArray("")) << QString();
+    QTest::newRow("Null") << std::optional<QByteArray>() << QString();
+    QTest::newRow("another text") << std::optional<QByteArray>(QByteArray("Registro já existe."))
+                                  << QStringLiteral("Registro já existe.") + nl();
+}
+
+void ErrorsTest::shownTextIsExactlyTheFunctionsAnswer()
+{
+    QFETCH(std::optional<QByteArray>, answer);
+    QFETCH(QString, memo);
+    const auto restore = replaceMessageFunction(answer);
+
+    const QString raw = QStringLiteral("ORA-00001: restrição exclusiva (VELOR_PEC.PK_CARCACA) violada");
+    m_erro->Translate(DatabaseError(raw, QStringLiteral("INSERT ...")));
+
+    QCOMPARE(m_erro->shownMemos, QStringList{memo});
+    QCOMPARE(m_erro->technicalMessage(), raw);
+}
+
+void ErrorsTest::lostConnectionIsSaid_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no text, connection alive") << QStringLiteral("empty");
+    QTest::newRow("flagged by the data-set layer") << QStringLiteral("flagged");
+    QTest::newRow("connection closed") << QStringLiteral("closed");
+    if (TestDatabase::isPostgres())
+        QTest::newRow("server ended the session") << QStringLiteral("terminated");
+}
+
+void ErrorsTest::lostConnectionIsSaid()
+{
+    QFETCH(QString, how);
+    const QString lost = QStringLiteral("A conexão com o banco de dados foi perdida.") + nl();
+    const QString name = QStringLiteral("errors_lost");
+    {
+        QSqlDatabase victim = openSecondConnection(name);
+        const auto release = qScopeGuard([this] { m_dm->Database1->attach(TestDatabase::fresh()); });
+        m_dm->Database1->attach(victim);
+        QStringList technical;
+        if (how == QLatin1String("empty")) {
+            m_erro->Translate(DatabaseError(QString(), QString()));
+            technical << QString();
+        } else if (how == QLatin1String("flagged")) {
+            const QString raw = QStringLiteral("server closed the connection unexpectedly");
+            m_erro->Translate(DatabaseError(raw, QStringLiteral("SELECT 1"), QString(), true));
+            technical << raw;
+        } else {
+            if (how == QLatin1String("closed")) {
+                victim.close();
+            } else {
+                const QVariant pid = SqlStatement::scalar(victim, QStringLiteral("SELECT pg_backend_pid()"));
+                QVERIFY(SqlStatement::scalar(TestDatabase::fresh(),
+                                             QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid.toInt()))
+                            .toBool());
+            }
+            // The first failure after the loss and the ones after it, as the window meets them.
+            ErrorGuard::setHandler([this](const std::exception &e) { m_erro->Translate(e); });
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(!ErrorGuard::run(
+                    [&] { SqlStatement::exec(victim, QStringLiteral("SELECT COUNT(*) FROM VELOR_FIS.EMPRESA")); }));
+                technical << m_erro->technicalMessage();
+            }
+        }
+        QCOMPARE(m_erro->shownMemos, QStringList(technical.size(), lost));
+        if (how == QLatin1String("terminated"))
+            QVERIFY2(!technical.first().isEmpty(), "the driver's text stays for the clipboard");
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void ErrorsTest::accountingPath_data()
@@ -603,13 +738,17 @@ void ErrorsTest::translations_data()
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("lost");
 
     QTest::newRow("Portuguese") << 1 << QStringLiteral("&OK") << QStringLiteral("Copiar informações técnicas")
-                                << QStringLiteral("Inconsistências Contábeis") << QStringLiteral("Espécie");
+                                << QStringLiteral("Inconsistências Contábeis") << QStringLiteral("Espécie")
+                                << QStringLiteral("A conexão com o banco de dados foi perdida.");
     QTest::newRow("Spanish") << 2 << QStringLiteral("&Aceptar") << QStringLiteral("Copiar información técnica")
-                             << QStringLiteral("Inconsistencias Contables") << QStringLiteral("Especie");
+                             << QStringLiteral("Inconsistencias Contables") << QStringLiteral("Especie")
+                             << QStringLiteral("Se perdió la conexión con la base de datos.");
     QTest::newRow("English") << 3 << QStringLiteral("&OK") << QStringLiteral("Copy technical information")
-                             << QStringLiteral("Accounting Inconsistencies") << QStringLiteral("Type");
+                             << QStringLiteral("Accounting Inconsistencies") << QStringLiteral("Type")
+                             << QStringLiteral("The connection to the database was lost.");
 }
 
 void ErrorsTest::translations()
@@ -619,6 +758,7 @@ void ErrorsTest::translations()
     QFETCH(QString, copy);
     QFETCH(QString, caption);
     QFETCH(QString, species);
+    QFETCH(QString, lost);
 
     TF_ProcessarContabilizacaoInconsistencia list;
     m_dm->siLangDispatcher_Main->setActiveLanguage(language);
@@ -630,6 +770,8 @@ void ErrorsTest::translations()
     QCOMPARE(list.windowTitle(), caption);
     QCOMPARE(list.findChild<DataGrid *>(QStringLiteral("cxGrid1"))->model()->headerData(3, Qt::Horizontal).toString(),
              species);
+    m_erro->Translate(DatabaseError(QString(), QString()));
+    QCOMPARE(m_erro->shownMemos, QStringList{lost + nl()});
 }
 
 QTEST_MAIN(ErrorsTest)
