@@ -38,8 +38,8 @@ public:
     explicit DeadAnimalCounts(const QSqlDatabase &db);
 
     // MainTableBeforePost's checks (one statement). True when the counts may be saved; false
-    // after showing the first failing check's warning. The dialog sets vConfirmado to the
-    // result and abandons the post (Abort) when it is false.
+    // after showing the first failing check's warning. The dialog abandons the post (Abort)
+    // when it is false, and confirms the counts only once they are written.
     bool validate(const Values &values) const;
     bool validate(const DataSet &counts) const { return validate(valuesOf(counts)); }
 

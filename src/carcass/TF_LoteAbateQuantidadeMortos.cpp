@@ -45,6 +45,8 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget *parent) : TF
     query->beforePost = [this](DataSet &) { MainTableBeforePost(); };
     query->afterOpen = [this](DataSet &) { MainTableAfterOpen(); };
     MainTable = query;
+    // The caller closes the lot on vConfirmado: only counts that reached the database confirm.
+    OnSaved = [this] { vConfirmado = true; };
 
     auto *grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 10, 12, 10);
@@ -130,9 +132,9 @@ void TF_LoteAbateQuantidadeMortos::DBEdit9Exit(QObject *)
 
 void TF_LoteAbateQuantidadeMortos::MainTableBeforePost()
 {
-    vConfirmado = true;
-    vConfirmado = DeadAnimalCounts(MainTable->database()).validate(*MainTable);
-    if (!vConfirmado)
+    // Passing the checks is not enough: the write that follows can still fail.
+    vConfirmado = false;
+    if (!DeadAnimalCounts(MainTable->database()).validate(*MainTable))
         throw Abort();
 }
 

@@ -11,7 +11,7 @@ class UpdateSql;
 // The dead-animal counts of a lot, asked before the lot is closed when the company records
 // dead animals. Saving is refused unless the counts agree with the lot's weighings and the
 // weighed heads do not exceed the received ones; vConfirmado tells the caller whether the
-// counts were saved.
+// counts were saved: it turns true only once their write has been committed.
 //
 // The dialog owns its query (MainTable, one row of VELOR_PEC.LOTE_ABATE, parameter
 // ID_LOTE_ABATE); the caller opens it, fills it and passes it to AlteraRegistro.

@@ -231,6 +231,8 @@ void TF_DetailGrid5::Cancela()
 void TF_DetailGrid5::Grava()
 {
     RecordTransaction::save(*MainTable, OnCommit);
+    if (OnSaved)
+        OnSaved();
 }
 
 void TF_DetailGrid5::ExecutaOnExit()

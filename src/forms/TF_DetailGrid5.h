@@ -49,6 +49,7 @@ public:
     int ButtonResult = mrNone;
     QWidget *FirstTabField = nullptr; // focused when the window shows
     std::function<void(bool deleting)> OnCommit; // runs inside the save and delete transactions
+    std::function<void()> OnSaved; // runs once a save has been committed
     std::function<void()> OnCancel;
     // The show handler: by default FormShow. The read-only lock takes it away and its undo
     // puts it back.

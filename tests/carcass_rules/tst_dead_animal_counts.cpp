@@ -3,9 +3,15 @@
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
+#include "tests/carcass/WindowFixture.h"
+
 #include "carcass/DeadAnimalCounts.h"
+#include "carcass/TF_LoteAbateQuantidadeMortos.h"
+#include "forms/FlatSpeedButton.h"
+#include "platform/ErrorGuard.h"
 #include "platform/LanguageDispatcher.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Fixture;
@@ -62,6 +68,34 @@ void lotFixture(Destinations d)
     weighing({.id = 3, .lote = 100, .tipificacao = 1});
 }
 
+// Makes every update of a lot fail in the database, as a lock or a rule of the ERP would; the
+// returned guard takes the trigger away again (the schema outlives the test).
+[[nodiscard]] auto refuseLotUpdates()
+{
+    if (TestDatabase::isPostgres()) {
+        TestDatabase::exec(QStringLiteral("CREATE FUNCTION VELOR_PEC.RECUSA_LOTE() RETURNS trigger LANGUAGE plpgsql "
+                                          "AS $$ BEGIN RAISE EXCEPTION 'lote bloqueado'; END $$"));
+        TestDatabase::exec(QStringLiteral("CREATE TRIGGER TRG_RECUSA_LOTE BEFORE UPDATE ON VELOR_PEC.LOTE_ABATE "
+                                          "FOR EACH ROW EXECUTE FUNCTION VELOR_PEC.RECUSA_LOTE()"));
+    } else {
+        TestDatabase::exec(QStringLiteral("CREATE TRIGGER VELOR_PEC.TRG_RECUSA_LOTE BEFORE UPDATE ON LOTE_ABATE "
+                                          "BEGIN SELECT RAISE(ABORT, 'lote bloqueado'); END"));
+    }
+    return qScopeGuard([] {
+        if (TestDatabase::isPostgres()) {
+            TestDatabase::exec(QStringLiteral("DROP TRIGGER TRG_RECUSA_LOTE ON VELOR_PEC.LOTE_ABATE"));
+            TestDatabase::exec(QStringLiteral("DROP FUNCTION VELOR_PEC.RECUSA_LOTE()"));
+        } else {
+            TestDatabase::exec(QStringLiteral("DROP TRIGGER VELOR_PEC.TRG_RECUSA_LOTE"));
+        }
+    });
+}
+
+QVariant storedSequestration()
+{
+    return scalar(QStringLiteral("SELECT QTDE_MORTOS_SEQUESTRO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 100"));
+}
+
 } // namespace
 
 class TestDeadAnimalCounts : public QObject
@@ -73,6 +107,8 @@ private Q_SLOTS:
     void openedCounts();
     void filledFromWeighings();
     void savedCounts();
+    void confirmedOnlyOnceWritten_data();
+    void confirmedOnlyOnceWritten();
     void translatedMessages_data();
     void translatedMessages();
 };
@@ -211,6 +247,66 @@ void TestDeadAnimalCounts::savedCounts()
              1.0);
     QVERIFY(scalar(QStringLiteral("SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 101"))
                 .isNull());
+}
+
+void TestDeadAnimalCounts::confirmedOnlyOnceWritten_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("written") << false;
+    QTest::newRow("write refused by the database") << true;
+}
+
+void TestDeadAnimalCounts::confirmedOnlyOnceWritten()
+{
+    // The closing step closes the lot on vConfirmado: counts that pass the checks but never
+    // reach the database must not confirm.
+    QFETCH(bool, writeFails);
+    Environment env;
+    lotFixture(Destinations::Both);
+    QStringList errors;
+    ErrorGuard::setHandler([&errors](const std::exception &e) { errors.append(QString::fromUtf8(e.what())); });
+    const auto noHandler = qScopeGuard([] { ErrorGuard::setHandler({}); });
+    std::optional<decltype(refuseLotUpdates())> refusal;
+    if (writeFails)
+        refusal.emplace(refuseLotUpdates());
+
+    TF_LoteAbateQuantidadeMortos dialog;
+    Query &counts = *dialog.MainTable;
+    counts.setParam(QStringLiteral("ID_LOTE_ABATE"), 100.0);
+    counts.open();
+    counts.edit();
+    counts.setValue(QStringLiteral("QTDE_MORTOS_VIAGEM"), 1.0);
+    counts.setValue(QStringLiteral("QTDE_MORTOS_SEQUESTRO"), 1.0);
+    counts.setValue(QStringLiteral("CODIGO_EMPRESA"), 1.0);
+    counts.setValue(QStringLiteral("QTDE_PESADAS"), 3.0);
+
+    bool stayedOpen = false;
+    bool confirmedWhileOpen = false;
+    WindowFixture::whenModal(QStringLiteral("F_LoteAbateQuantidadeMortos"), [&](QWidget *modal) {
+        modal->findChild<FlatSpeedButton *>(QStringLiteral("B_Grava"))->click();
+        stayedOpen = modal->isVisible();
+        if (stayedOpen) {
+            confirmedWhileOpen = dialog.vConfirmado;
+            env.dialogs->answers = {Dialogs::No};
+            modal->findChild<FlatSpeedButton *>(QStringLiteral("B_Sair"))->click();
+        }
+    });
+    dialog.AlteraRegistro(&counts);
+    QVERIFY(WindowFixture::modalStepsRan());
+
+    QCOMPARE(stayedOpen, writeFails);
+    QVERIFY(!confirmedWhileOpen);
+    QCOMPARE(dialog.vConfirmado, !writeFails);
+    if (writeFails) {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).contains(QStringLiteral("lote bloqueado")), qPrintable(errors.at(0)));
+        QCOMPARE(env.dialogs->texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+        QVERIFY(storedSequestration().isNull());
+    } else {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QVERIFY(env.dialogs->shown.isEmpty());
+        QCOMPARE(storedSequestration().toInt(), 1);
+    }
 }
 
 void TestDeadAnimalCounts::translatedMessages_data()
