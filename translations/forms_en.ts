@@ -63,6 +63,14 @@
     </message>
 </context>
 <context>
+    <name>RecordChangedError</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="44"/>
+        <source>Atenção! Este registro foi alterado ou excluído em outra estação.</source>
+        <translation>Attention! This record was changed or deleted at another station.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>

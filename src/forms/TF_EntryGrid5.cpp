@@ -41,6 +41,7 @@ namespace {
 [[maybe_unused]] const char *const DataSetTexts[] = {
     QT_TRANSLATE_NOOP("DatabaseError", "A conexão com o banco de dados foi perdida."),
     QT_TRANSLATE_NOOP("DatabaseError", "O banco de dados recusou o comando."),
+    QT_TRANSLATE_NOOP("RecordChangedError", "Atenção! Este registro foi alterado ou excluído em outra estação."),
 };
 
 TF_EntryGrid5::FilterDialogFactory &filterDialogFactory()

@@ -286,20 +286,31 @@ private Q_SLOTS:
         QVERIFY(failedOrEmpty);
     }
 
+    // Opening is one statement; each modified record costs the read that guards it and its
+    // write, inside the caller's transaction.
     void countsStatements()
     {
         StatementCounter::reset(db);
         Items items(db);
         QCOMPARE(StatementCounter::count(db), qint64(1));
-        items.q.edit();
-        items.q.setValue("NOME", "a");
-        items.q.post();
-        items.q.next();
-        items.q.edit();
-        items.q.setValue("NOME", "b");
-        items.q.post();
-        items.q.applyUpdates();
-        QCOMPARE(StatementCounter::count(db), qint64(3));
+        const auto rename = [&](const QString &a, const QString &b) {
+            items.q.first();
+            items.q.edit();
+            items.q.setValue("NOME", a);
+            items.q.post();
+            items.q.next();
+            items.q.edit();
+            items.q.setValue("NOME", b);
+            items.q.post();
+            TransactionGuard transaction(db);
+            items.q.applyUpdates();
+            transaction.commit();
+            items.q.commitUpdates();
+        };
+        rename("a", "b"); // the first write may look up how the columns are declared
+        StatementCounter::reset(db);
+        rename("c", "d");
+        QCOMPARE(StatementCounter::count(db), qint64(1 + 2 * 2 + 1));
     }
 
     void serverClockAndUser()

@@ -517,6 +517,27 @@ void DataSet::cancelUpdates()
     }
 }
 
+void DataSet::replaceCurrent(const std::optional<Record> &fresh)
+{
+    cancel();
+    if (!hasCurrent())
+        return;
+    const int row = m_current;
+    if (fresh) {
+        m_rows[row] = *fresh;
+        m_rows[row].update = UpdateKind::None;
+        Q_EMIT rowChanged(row);
+        return;
+    }
+    m_rows.removeAt(row);
+    m_current = m_rows.isEmpty() ? -1 : qMin(row, int(m_rows.size()) - 1);
+    m_eof = m_rows.isEmpty();
+    Q_EMIT rowRemoved(row);
+    Q_EMIT currentChanged(m_current);
+    if (!m_rows.isEmpty())
+        fire(afterScroll);
+}
+
 void DataSet::applyRecord(UpdateKind, const Record &)
 {
     // In-memory data sets have nothing behind them to write to.

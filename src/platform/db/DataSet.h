@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class UpdateSql;
 
@@ -146,6 +147,9 @@ protected:
     virtual void applyRecord(UpdateKind kind, const Record &record);
 
     void setFields(const QList<Field> &fields);
+    // Puts `fresh` in place of the current record (its pending change forgotten), or, when the
+    // record is no longer there, takes it out. Ends an edit first.
+    void replaceCurrent(const std::optional<Record> &fresh);
     QList<Field> &fields() { return m_fields; }
 
 private:

@@ -14,4 +14,5 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     bool isConnectionLost(const QSqlError &error) const override;
+    QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
 };

@@ -66,6 +66,45 @@ QVariant Query::fromEngine(const QVariant &v, const QString &fieldName) const
     return v;
 }
 
+void Query::refreshCurrent()
+{
+    if (!hasCurrent() || !updateObject())
+        return;
+    const QStringList keys = updateObject()->keyFields();
+    if (keys.isEmpty())
+        throw Error(QStringLiteral("%1: no key to read the record again").arg(objectName()));
+    cancel();
+    const Record &current = currentRecord();
+    QStringList conditions;
+    QVariantMap params = m_params;
+    for (int i = 0; i < keys.size(); ++i) {
+        const int f = fieldIndex(keys.at(i));
+        if (f < 0)
+            throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName(), keys.at(i)));
+        const QString column = QStringLiteral("velor_row.\"%1\"").arg(fieldName(f));
+        const QVariant key = current.old.value(f);
+        if (key.isNull()) {
+            conditions.append(column + QStringLiteral(" IS NULL"));
+        } else {
+            const QString param = QStringLiteral("velor_key_%1").arg(i);
+            conditions.append(QStringLiteral("%1 = :%2").arg(column, param));
+            params.insert(param, key);
+        }
+    }
+    const QString sql = QStringLiteral("SELECT * FROM (\n%1\n) velor_row WHERE %2")
+                            .arg(sqlText(), conditions.join(QStringLiteral(" AND ")));
+    QSqlQuery q = SqlStatement::exec(m_db, sql, params);
+    if (!q.next()) {
+        replaceCurrent(std::nullopt);
+        return;
+    }
+    Record fresh;
+    for (int i = 0; i < fieldCount(); ++i)
+        fresh.values.append(fromEngine(q.value(i), fieldName(i)));
+    fresh.old = fresh.values;
+    replaceCurrent(fresh);
+}
+
 QList<DataSet::Record> Query::fetchRows()
 {
     QSqlQuery q = SqlStatement::exec(m_db, sqlText(), m_params);

@@ -38,6 +38,11 @@ public:
     // Runs a statement that returns no rows; returns the rows affected.
     int execSql();
 
+    // Reads the current record again as the database holds it now, found by the key fields of
+    // the update object; its pending change is dropped, and a record that is gone is taken out.
+    // After a RecordChangedError this shows the user what the other station left.
+    void refreshCurrent();
+
 protected:
     QList<Record> fetchRows() override;
     void applyRecord(UpdateKind kind, const Record &record) override;

@@ -12,6 +12,20 @@ QVariantMap SqlDialect::nextValuesParams(const QString &, int) const
     return {};
 }
 
+int SqlDialect::columnScale(const QSqlDatabase &, const QString &, const QString &, const QSqlField &field) const
+{
+    switch (field.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return 0;
+    default:
+        // The drivers give a numeric column's scale as the field's precision.
+        return field.precision();
+    }
+}
+
 const SqlDialect &SqlDialect::of(Engine engine)
 {
     static const OracleDialect oracle;

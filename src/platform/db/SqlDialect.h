@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -43,6 +44,15 @@ public:
     // True when the failure of a statement means the connection is gone (engine-specific codes;
     // a closed connection is recognised by the caller for every engine).
     virtual bool isConnectionLost(const QSqlError &) const { return false; }
+
+    // Appended to a SELECT to lock the rows it reads until the transaction ends ("" where the
+    // engine locks the whole database for a writer instead).
+    virtual QString rowLockClause() const { return {}; }
+
+    // The number of decimals `column` of `table` holds (0 for integers), -1 when it declares
+    // none. `field` is the column as a SELECT of it describes it.
+    virtual int columnScale(const QSqlDatabase &db, const QString &table, const QString &column,
+                            const QSqlField &field) const;
 
     // The one-row table of SELECTs without a table.
     QString dual() const { return QStringLiteral("DUAL"); }

@@ -148,7 +148,7 @@ PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
     prepareQuery(m_query);
 }
 
-void PreparedStatement::exec(const QVariantMap &params)
+int PreparedStatement::exec(const QVariantMap &params)
 {
     StatementCounter::add(m_db);
     if (!m_prepared) {
@@ -161,7 +161,9 @@ void PreparedStatement::exec(const QVariantMap &params)
         m_query.bindValue(i, dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
     if (!m_query.exec())
         fail(m_db, m_query, m_sql);
+    const int affected = m_query.numRowsAffected();
     m_query.finish();
+    return affected;
 }
 
 QVariant SqlStatement::scalar(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
@@ -181,4 +183,19 @@ bool SqlStatement::isEmptyStatement(const QString &sql)
         },
         [&](const QString &) { empty = false; });
     return empty;
+}
+
+QString SqlStatement::maskedText(const QString &sql)
+{
+    QString masked;
+    masked.reserve(sql.size());
+    scan(
+        sql,
+        [&](const QString &t) {
+            const bool opaque = t.startsWith(QLatin1Char('\'')) || t.startsWith(QLatin1Char('"'))
+                || t.startsWith(QLatin1String("--")) || t.startsWith(QLatin1String("/*"));
+            masked += opaque ? QString(t.size(), QLatin1Char(' ')) : t;
+        },
+        [&](const QString &name) { masked += QLatin1Char(':') + name; });
+    return masked;
 }

@@ -33,6 +33,10 @@ public:
 
     // True when the text holds nothing but blanks and comments.
     static bool isEmptyStatement(const QString &sql);
+
+    // The statement with the insides of its literals, quoted names and comments blanked out
+    // (same length, same positions), so that keywords and punctuation can be searched in it.
+    static QString maskedText(const QString &sql);
 };
 
 // One statement prepared once and run many times (cached updates, bulk writes): each run is a
@@ -47,7 +51,8 @@ public:
     {
         return db.connectionName() == m_db.connectionName() && sql == m_sql;
     }
-    void exec(const QVariantMap &params);
+    // Runs the statement; returns the rows it affected.
+    int exec(const QVariantMap &params);
 
 private:
     QSqlDatabase m_db;

@@ -16,6 +16,8 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     QVariant toBind(const QVariant &value) const override;
+    int columnScale(const QSqlDatabase &db, const QString &table, const QString &column,
+                    const QSqlField &field) const override;
 
     static QString dateText(const QDateTime &value);
 };

@@ -1,8 +1,11 @@
 #include "UpdateSql.h"
 
 #include "SqlStatement.h"
+#include "Transaction.h"
 
 #include "platform/Errors.h"
+
+#include <optional>
 
 void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::UpdateKind kind,
                       const DataSet::Record &record) const
@@ -36,8 +39,33 @@ void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::U
             throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName(), fieldName));
         params.insert(name, old ? record.old.value(i) : record.values.value(i));
     }
-    std::unique_ptr<PreparedStatement> &prepared = m_prepared[kind];
-    if (!prepared || !prepared->isFor(db, sql))
-        prepared = std::make_unique<PreparedStatement>(db, sql);
-    prepared->exec(params);
+    std::unique_ptr<Writer> &writer = m_writers[kind];
+    if (!writer || !writer->statement.isFor(db, sql))
+        writer = std::make_unique<Writer>(db, sql);
+    if (kind == DataSet::UpdateKind::Inserted) {
+        writer->statement.exec(params);
+        return;
+    }
+    // The read and the write stand or fall together: the row stays locked in between.
+    std::optional<TransactionGuard> transaction;
+    if (kind == DataSet::UpdateKind::Modified && writer->check.comparesColumns()) {
+        transaction.emplace(db);
+        writer->check.verify(db, dataSet, record, params);
+    }
+    writer->check.verifyAffected(writer->statement.exec(params));
+    if (transaction)
+        transaction->commit();
+}
+
+QStringList UpdateSql::keyFields() const
+{
+    QString sql = modifySql.join(QLatin1Char('\n'));
+    if (SqlStatement::isEmptyStatement(sql))
+        sql = deleteSql.join(QLatin1Char('\n'));
+    QStringList keys;
+    for (const QString &name : SqlStatement::parameterNames(sql)) {
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+            keys.append(name.mid(4));
+    }
+    return keys;
 }

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "SqlStatement.h"
+#include "StaleRecordCheck.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -11,7 +12,9 @@
 #include <memory>
 
 // The statements that write a data set's cached changes: parameters named like a field take
-// the record's new value, ":OLD_<field>" its old value.
+// the record's new value, ":OLD_<field>" its old value. An UPDATE or DELETE must find its
+// record as it was read (see StaleRecordCheck): otherwise RecordChangedError, and nothing is
+// written.
 class UpdateSql : public QObject
 {
     Q_OBJECT
@@ -23,12 +26,24 @@ public:
     QStringList deleteSql;
 
     // Runs the statement of `kind` for `record` of `dataSet` (comment-only statements are
-    // accepted and send nothing).
+    // accepted and send nothing). Throws RecordChangedError when another station changed or
+    // deleted the record since it was read.
     void apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::UpdateKind kind,
                const DataSet::Record &record) const;
 
+    // The fields that identify a record: those whose old values the modify statement (or,
+    // without one, the delete statement) names.
+    QStringList keyFields() const;
+
 private:
+    struct Writer
+    {
+        Writer(const QSqlDatabase &db, const QString &sql) : statement(db, sql), check(sql) {}
+        PreparedStatement statement;
+        StaleRecordCheck check;
+    };
+
     // The last statement of each kind stays prepared: applying a cache of many records sends
-    // one round trip per record.
-    mutable std::map<DataSet::UpdateKind, std::unique_ptr<PreparedStatement>> m_prepared;
+    // one round trip per record (and one more for the read that guards a modify).
+    mutable std::map<DataSet::UpdateKind, std::unique_ptr<Writer>> m_writers;
 };

@@ -1,0 +1,207 @@
+#include "StaleRecordCheck.h"
+
+#include "DisplayFormat.h"
+#include "SqlDialect.h"
+#include "SqlStatement.h"
+
+#include "platform/RecordChangedError.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Columns without a declared scale (floating point) compare at the finest scale the engines'
+// decimal columns use.
+constexpr int FinestScale = 12;
+
+struct Word
+{
+    QString text; // lower case
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+// The words outside parentheses of a masked statement; parameter names are not words.
+QList<Word> topLevelWords(const QString &masked)
+{
+    QList<Word> words;
+    int depth = 0;
+    const qsizetype n = masked.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = masked.at(i);
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == QLatin1Char(':') || c.isLetter() || c == QLatin1Char('_')) {
+            qsizetype j = i + 1;
+            while (j < n && isWordChar(masked.at(j)))
+                ++j;
+            if (c != QLatin1Char(':') && depth == 0)
+                words.append({masked.mid(i, j - i).toLower(), i, j});
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return words;
+}
+
+// [from, to) of `text` split at the commas outside parentheses of `masked`.
+QList<std::pair<qsizetype, qsizetype>> topLevelItems(const QString &masked, qsizetype from, qsizetype to)
+{
+    QList<std::pair<qsizetype, qsizetype>> items;
+    int depth = 0;
+    qsizetype start = from;
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = masked.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            items.append({start, i});
+            start = i + 1;
+        }
+    }
+    items.append({start, to});
+    return items;
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString atScale(double value, int scale)
+{
+    QString text = QString::number(value, 'f', scale);
+    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
+    if (negativeZero.match(text).hasMatch())
+        text.remove(0, 1);
+    return text;
+}
+
+// The stored value against the record's old value, as data sets hold it (numbers as double,
+// dates as QDateTime): numbers at the column's scale, dates to the second, the rest as text.
+template<typename Scale>
+bool sameValue(const QVariant &stored, const QVariant &old, Scale scaleOfColumn)
+{
+    if (stored.isNull() || old.isNull())
+        return stored.isNull() && old.isNull();
+    if (isNumber(old) || isNumber(stored)) {
+        bool storedOk = false;
+        bool oldOk = false;
+        const double s = stored.toDouble(&storedOk);
+        const double o = old.toDouble(&oldOk);
+        if (storedOk && oldOk) {
+            const int scale = scaleOfColumn();
+            return atScale(s, scale < 0 ? FinestScale : scale) == atScale(o, scale < 0 ? FinestScale : scale);
+        }
+    }
+    if (old.typeId() == QMetaType::QDateTime || stored.typeId() == QMetaType::QDateTime) {
+        const auto asDateTime = [](const QVariant &v) {
+            return v.typeId() == QMetaType::QString ? DisplayFormat::toDateTime(v.toString()) : v.toDateTime();
+        };
+        return asDateTime(stored) == asDateTime(old);
+    }
+    return stored.toString() == old.toString();
+}
+
+} // namespace
+
+StaleRecordCheck::StaleRecordCheck(const QString &statement)
+{
+    const QString masked = SqlStatement::maskedText(statement);
+    const QList<Word> words = topLevelWords(masked);
+    if (words.isEmpty())
+        return;
+    const QString verb = words.first().text;
+    m_countsRows = verb == QLatin1String("update") || verb == QLatin1String("delete");
+    if (verb != QLatin1String("update"))
+        return;
+    const Word *set = nullptr;
+    const Word *where = nullptr;
+    for (const Word &w : words) {
+        if (!set && w.text == QLatin1String("set"))
+            set = &w;
+        else if (set && !where && w.text == QLatin1String("where"))
+            where = &w;
+    }
+    if (!set || !where)
+        return; // an update of every row is no record's update: nothing to compare
+    m_table = statement.mid(words.first().end, set->start - words.first().end).trimmed();
+    m_where = statement.mid(where->end).trimmed();
+    static const QRegularExpression fieldParam(QStringLiteral("^:([A-Za-z_][A-Za-z0-9_$#]*)$"));
+    for (const auto &[from, to] : topLevelItems(masked, set->end, where->start)) {
+        const qsizetype eq = masked.indexOf(QLatin1Char('='), from);
+        if (eq < 0 || eq >= to)
+            continue;
+        const QString column = statement.mid(from, eq - from).trimmed();
+        const QRegularExpressionMatch m = fieldParam.match(statement.mid(eq + 1, to - eq - 1).trimmed());
+        if (column.isEmpty() || !m.hasMatch() || m.captured(1).startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+            continue;
+        m_columns.append({column, m.captured(1)});
+    }
+}
+
+int StaleRecordCheck::scaleOf(const QSqlDatabase &db, int column, const QSqlField &field) const
+{
+    const QString key = db.connectionName() + QLatin1Char('\n') + m_columns.at(column).column;
+    auto it = m_scales.constFind(key);
+    if (it == m_scales.constEnd())
+        it = m_scales.insert(key, SqlDialect::of(db).columnScale(db, m_table, m_columns.at(column).column, field));
+    return *it;
+}
+
+void StaleRecordCheck::verify(const QSqlDatabase &db, const DataSet &dataSet, const DataSet::Record &record,
+                              const QVariantMap &params) const
+{
+    if (!comparesColumns())
+        return;
+    QStringList columns;
+    for (const Column &c : m_columns)
+        columns.append(c.column);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                            .arg(columns.join(QStringLiteral(", ")), m_table, m_where, SqlDialect::of(db).rowLockClause());
+    QSqlQuery q = SqlStatement::exec(db, sql, params);
+    if (!q.next())
+        throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Deleted);
+    const QSqlRecord fields = q.record();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int f = dataSet.fieldIndex(m_columns.at(i).field);
+        if (f < 0)
+            continue; // the update object reports the unknown field itself
+        if (!sameValue(q.value(i), record.old.value(f), [&] { return scaleOf(db, i, fields.field(i)); }))
+            throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Changed);
+    }
+    if (q.next()) // the condition is no key: the statement would write several rows
+        throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Changed);
+}
+
+void StaleRecordCheck::verifyAffected(int rows) const
+{
+    if (m_countsRows && rows == 0)
+        throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Deleted);
+    if (m_countsRows && rows > 1)
+        throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Changed);
+}

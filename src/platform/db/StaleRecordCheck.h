@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QString>
+#include <QVariantMap>
+
+// Guards the write of one cached record against what another station did since the record was
+// read. Built beside an update object's statement, which stays as the window wrote it: for
+// "UPDATE table SET column = :FIELD, ... WHERE ..." the row the statement is about to write is
+// read first (locked, on the engines that lock rows; SQLite's write lock covers the transaction)
+// and every column the statement sets from a field must still hold that field's old value.
+class StaleRecordCheck
+{
+public:
+    explicit StaleRecordCheck(const QString &statement);
+
+    // True when the statement is an UPDATE or DELETE, so the rows it affects say whether it
+    // found the record.
+    bool countsRows() const { return m_countsRows; }
+    // True when the statement is an UPDATE whose written columns can be compared.
+    bool comparesColumns() const { return !m_columns.isEmpty(); }
+
+    // Throws RecordChangedError unless exactly one row matches the statement's condition and
+    // holds the record's old values. `params` are the statement's parameters.
+    void verify(const QSqlDatabase &db, const DataSet &dataSet, const DataSet::Record &record,
+                const QVariantMap &params) const;
+
+    // Throws RecordChangedError unless the statement affected exactly one row.
+    void verifyAffected(int rows) const;
+
+private:
+    struct Column
+    {
+        QString column; // as written in the statement
+        QString field;  // the data set's field whose value it receives
+    };
+
+    int scaleOf(const QSqlDatabase &db, int column, const QSqlField &field) const;
+
+    bool m_countsRows = false;
+    QString m_table;
+    QString m_where;
+    QList<Column> m_columns;
+    mutable QHash<QString, int> m_scales; // by connection name and column, for the engines that need a look-up
+};
