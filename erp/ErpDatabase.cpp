@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,9 +55,17 @@ void execAll(const QSqlDatabase &db, const QStringList &statements)
         exec(query, sql);
 }
 
-// Runs `work` in one transaction; rolls back and rethrows on failure.
+// Runs `work` in one transaction; rolls back and rethrows on failure. Inside another one of
+// this file on the same connection, `work` becomes part of it.
 void inTransaction(const QSqlDatabase &db, const std::function<void()> &work)
 {
+    static thread_local QStringList running;
+    if (running.contains(db.connectionName())) {
+        work();
+        return;
+    }
+    running.append(db.connectionName());
+    const auto done = qScopeGuard([&db] { running.removeOne(db.connectionName()); });
     QSqlDatabase conn = db;
     if (!conn.transaction())
         fail(QStringLiteral("cannot start a transaction: %1").arg(conn.lastError().text()));
@@ -93,6 +103,11 @@ void discardConnection(QSqlDatabase &db, const QString &connectionName)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString mainFileName()
+{
+    return QStringLiteral("main.db");
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -189,7 +204,7 @@ QSqlDatabase openSqlite(const QString &connectionName, const QString &folder, co
         } else {
             if (!dir.mkpath(QStringLiteral(".")))
                 fail(QStringLiteral("cannot create the ERP database folder %1").arg(folder));
-            db.setDatabaseName(dir.filePath(QStringLiteral("main.db")));
+            db.setDatabaseName(dir.filePath(mainFileName()));
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         }
         if (!db.open())
@@ -212,6 +227,42 @@ QSqlDatabase openSqlite(const QString &connectionName, const QString &folder, co
     return db;
 }
 
+bool hasSqliteDatabase(const QString &folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(mainFileName()));
+}
+
+QSqlDatabase openExistingSqlite(const QString &connectionName, const QString &folder, const QString &user)
+{
+    const QDir dir(folder);
+    QStringList files{mainFileName()};
+    for (const QString &schema : schemaNames)
+        files << schema + QStringLiteral(".db");
+    for (const QString &file : std::as_const(files)) {
+        const QFileInfo info(dir.filePath(file));
+        if (!info.isFile())
+            fail(QStringLiteral("the ERP database in %1 is incomplete: %2 is missing").arg(folder, file));
+        // SQLite reads a zero-length file as an empty database; here it is a damaged one.
+        if (info.size() == 0)
+            fail(QStringLiteral("the ERP database in %1 is damaged: %2 is empty").arg(folder, file));
+    }
+    QSqlDatabase db = openSqlite(connectionName, folder, user);
+    try {
+        QSqlQuery query(db);
+        for (const QString &schema : schemaNames) {
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table'").arg(schema)))
+                fail(QStringLiteral("the ERP database in %1 is damaged: %2.db cannot be read (%3)")
+                         .arg(folder, schema, query.lastError().text()));
+            if (!query.next() || query.value(0).toInt() == 0)
+                fail(QStringLiteral("the ERP database in %1 is damaged: %2.db holds no tables").arg(folder, schema));
+        }
+    } catch (...) {
+        discardConnection(db, connectionName);
+        throw;
+    }
+    return db;
+}
+
 QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
@@ -224,13 +275,20 @@ QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
     if (dbName.isEmpty())
         dbName = user.isEmpty() ? QStringLiteral("postgres") : user;
 
-    // Only plain libpq keywords may pass from the URL's query into the connect options.
+    // Only plain libpq keywords may pass from the URL's query into the connect options, each
+    // value quoted so that it stays one value; what the URL names itself cannot be replaced.
+    // The driver turns every ';' into a separator, quoted or not.
     QStringList options;
     static const QRegularExpression keyword(QStringLiteral("^[a-z_]+$"));
+    static const QStringList namedByUrl = {QStringLiteral("host"), QStringLiteral("hostaddr"), QStringLiteral("port"),
+                                           QStringLiteral("dbname"), QStringLiteral("user"), QStringLiteral("password")};
     for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-        if (!keyword.match(item.first).hasMatch() || item.second.contains(QLatin1Char(';')))
+        if (!keyword.match(item.first).hasMatch() || namedByUrl.contains(item.first)
+            || item.second.contains(QLatin1Char(';')))
             fail(QStringLiteral("unsupported PostgreSQL URL option: %1").arg(item.first));
-        options << item.first + QLatin1Char('=') + item.second;
+        QString value = item.second;
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        options << item.first + QStringLiteral("='") + value + QLatin1Char('\'');
     }
     if (!url.query().contains(QLatin1String("connect_timeout")))
         options << QStringLiteral("connect_timeout=10");
@@ -413,6 +471,14 @@ void loadDemoData(const QSqlDatabase &db)
                 statements << QStringLiteral("SELECT setval('%1', %2 + 1, false)").arg(s.name.toLower(), maxKey);
         }
         execAll(db, statements);
+    });
+}
+
+void createDemoDatabase(const QSqlDatabase &db)
+{
+    inTransaction(db, [&db] {
+        createSchema(db);
+        loadDemoData(db);
     });
 }
 

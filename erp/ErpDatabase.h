@@ -16,7 +16,17 @@ namespace erp {
 QSqlDatabase openSqlite(const QString &connectionName, const QString &folder,
                         const QString &user = QStringLiteral("OPERADOR"));
 
+// Opens the SQLite ERP database in `folder` without creating or changing anything there: every
+// schema file must exist, be a SQLite database (not empty, not corrupt) and hold tables.
+// Throws std::runtime_error naming what is wrong otherwise.
+QSqlDatabase openExistingSqlite(const QString &connectionName, const QString &folder,
+                                const QString &user = QStringLiteral("OPERADOR"));
+
+// True when `folder` holds the main file of a SQLite ERP database (complete or not).
+bool hasSqliteDatabase(const QString &folder);
+
 // Opens a PostgreSQL database from a URL: postgresql://user:password@host:port/dbname.
+// The URL's query may add libpq settings (?sslmode=require), never the ones the URL itself names.
 // Throws std::runtime_error with a clear message (server refused, unknown database, ...).
 QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url);
 
@@ -31,5 +41,8 @@ void clearData(const QSqlDatabase &db);
 
 // Fills the demo data set for people (companies, species, classes, lots, ...).
 void loadDemoData(const QSqlDatabase &db);
+
+// Schema and demo data in one transaction: a failure leaves the database without either.
+void createDemoDatabase(const QSqlDatabase &db);
 
 } // namespace erp

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <stdexcept>
@@ -35,19 +37,38 @@ QString HostDatabase::defaultFolder()
 
 QSqlDatabase HostDatabase::open(const HostOptions &options, const QString &connectionName)
 {
-    return options.isPostgres() ? openPostgres(options, connectionName) : openSqlite(options, connectionName);
+    if (options.isPostgres())
+        return openPostgres(options, connectionName);
+    // A mistyped URL would otherwise name a folder.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/"));
+    if (scheme.match(options.database).hasMatch())
+        fail(QStringLiteral("unsupported database URL %1: give postgresql://user@host:port/dbname or the folder of "
+                            "a SQLite ERP database")
+                 .arg(QUrl(options.database).toString(QUrl::RemovePassword)));
+    return openSqlite(options, connectionName);
+}
+
+void HostDatabase::fillDemo(const QSqlDatabase &db)
+{
+    erp::createDemoDatabase(db);
 }
 
 QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString &connectionName)
 {
-    const QString folder = QDir::cleanPath(options.database.isEmpty() ? defaultFolder() : options.database);
+    const bool isDefault = options.database.isEmpty();
+    const QString folder = QDir::cleanPath(isDefault ? defaultFolder() : options.database);
     const QString user = options.user.isEmpty() ? QStringLiteral("OPERADOR") : options.user;
     if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
         fail(QStringLiteral("%1 is a file, not the folder of an ERP database").arg(folder));
-    if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("main.db"))))
+    if (!erp::hasSqliteDatabase(folder)) {
+        if (!isDefault && !options.createDemo)
+            fail(QStringLiteral("there is no ERP database in %1; run once with --create-demo to create the demo "
+                                "database there")
+                     .arg(folder));
         createSqliteDemo(folder, user);
+    }
 
-    QSqlDatabase db = erp::openSqlite(connectionName, folder, user);
+    QSqlDatabase db = erp::openExistingSqlite(connectionName, folder, user);
     if (!erp::hasSchema(db)) {
         db = QSqlDatabase();
         discard(connectionName);
@@ -56,32 +77,36 @@ QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString 
     return db;
 }
 
-void HostDatabase::createSqliteDemo(const QString &folder, const QString &user)
+void HostDatabase::createSqliteDemo(const QString &folder, const QString &user, const Filler &fill)
 {
-    // Built aside and moved in when complete, so an interrupted first run leaves nothing half made.
-    const QString building = folder + QStringLiteral(".creating");
-    QDir(building).removeRecursively();
+    const QFileInfo target(folder);
+    if (target.exists() && !(target.isDir() && QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)))
+        fail(QStringLiteral("%1 is not empty and holds no ERP database; nothing was written there").arg(folder));
+    if (!QDir().mkpath(target.absolutePath()))
+        fail(QStringLiteral("cannot create the folder %1").arg(target.absolutePath()));
+
+    // Built beside the target, on the same file system, and renamed into place in one step.
+    QTemporaryDir building(target.absoluteFilePath() + QStringLiteral(".creating-XXXXXX"));
+    if (!building.isValid())
+        fail(QStringLiteral("cannot create the demo database in %1: %2").arg(folder, building.errorString()));
     const QString name = QStringLiteral("velor_host_create");
     try {
-        QSqlDatabase db = erp::openSqlite(name, building, user);
-        erp::createSchema(db);
-        erp::loadDemoData(db);
+        fill(erp::openSqlite(name, building.path(), user));
     } catch (const std::exception &e) {
         discard(name);
-        QDir(building).removeRecursively();
         fail(QStringLiteral("cannot create the demo database in %1: %2").arg(folder, QString::fromUtf8(e.what())));
     }
     discard(name);
 
-    QDir target(folder);
-    if (!target.mkpath(QStringLiteral(".")))
-        fail(QStringLiteral("cannot create the folder %1").arg(folder));
-    for (const QString &file : QDir(building).entryList(QDir::Files)) {
-        target.remove(file);
-        if (!QFile::rename(QDir(building).filePath(file), target.filePath(file)))
-            fail(QStringLiteral("cannot move the new demo database into %1").arg(folder));
+    const bool hadEmptyFolder = target.exists();
+    if (hadEmptyFolder && !QDir().rmdir(folder))
+        fail(QStringLiteral("cannot replace the empty folder %1").arg(folder));
+    if (!QDir().rename(building.path(), folder)) {
+        if (hadEmptyFolder)
+            QDir().mkdir(folder);
+        fail(QStringLiteral("cannot move the new demo database into %1").arg(folder));
     }
-    QDir(building).removeRecursively();
+    building.setAutoRemove(false);
 }
 
 QSqlDatabase HostDatabase::openPostgres(const HostOptions &options, const QString &connectionName)
@@ -100,8 +125,7 @@ QSqlDatabase HostDatabase::openPostgres(const HostOptions &options, const QStrin
                  .arg(url.toString(QUrl::RemovePassword)));
     }
     try {
-        erp::createSchema(db);
-        erp::loadDemoData(db);
+        fillDemo(db);
     } catch (const std::exception &e) {
         db = QSqlDatabase();
         discard(connectionName);

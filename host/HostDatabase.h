@@ -4,9 +4,12 @@
 
 #include <QSqlDatabase>
 
-// Opens the ERP database velor-host works on. The embedded demo database is created, with the
-// demo data, the first time it is needed. Failures throw std::runtime_error with a message
-// meant for the person at the terminal.
+#include <functional>
+
+// Opens the ERP database velor-host works on. Only the embedded demo database is created when
+// missing (or a database named with --create-demo); anything else that is not an ERP database
+// is refused and left as it was. Failures throw std::runtime_error with a message meant for the
+// person at the terminal.
 class HostDatabase
 {
 public:
@@ -15,8 +18,15 @@ public:
 
     static QSqlDatabase open(const HostOptions &options, const QString &connectionName);
 
+    // Fills a new, empty ERP database: schema and demo data.
+    using Filler = std::function<void(const QSqlDatabase &)>;
+    static void fillDemo(const QSqlDatabase &db);
+
+    // Creates a SQLite ERP database in `folder`, which must be missing or empty: built aside and
+    // moved in whole, so a failure leaves the folder as it was and nothing beside it.
+    static void createSqliteDemo(const QString &folder, const QString &user, const Filler &fill = fillDemo);
+
 private:
     static QSqlDatabase openSqlite(const HostOptions &options, const QString &connectionName);
     static QSqlDatabase openPostgres(const HostOptions &options, const QString &connectionName);
-    static void createSqliteDemo(const QString &folder, const QString &user);
 };

@@ -18,11 +18,13 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
     const QCommandLineOption database(
         QStringLiteral("database"),
         QStringLiteral("postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database. "
-                       "Default: the demo database in the user's data folder, created on first run."),
+                       "Default: the demo database in the user's data folder, created on first run. Any other "
+                       "database must exist, unless --create-demo is given."),
         QStringLiteral("url-or-folder"));
     const QCommandLineOption createDemo(
         QStringLiteral("create-demo"),
-        QStringLiteral("Creates the ERP schema and the demo data in a PostgreSQL database that has no schema yet."));
+        QStringLiteral("Creates the ERP schema and the demo data in a PostgreSQL database that has no schema yet, "
+                       "or a demo database in a missing or empty folder."));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("1 Portuguese (default), 2 Spanish, 3 English."),
                                       QStringLiteral("1|2|3"), QStringLiteral("1"));
@@ -54,6 +56,10 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
     }
     HostOptions o;
     o.database = parser.value(database).trimmed();
+    if (parser.isSet(database) && o.database.isEmpty()) {
+        error = QStringLiteral("--database must not be empty (leave it out for the demo database).");
+        return false;
+    }
     o.createDemo = parser.isSet(createDemo);
 
     bool ok = false;

@@ -7,9 +7,11 @@
 struct HostOptions
 {
     // Empty: the embedded demo database in the user's data folder. "postgresql://..." (or
-    // "postgres://...") a PostgreSQL database; anything else the folder of a SQLite database.
+    // "postgres://...") a PostgreSQL database; another URL is refused; anything else is the
+    // folder of a SQLite database.
     QString database;
-    bool createDemo = false; // a PostgreSQL database without the ERP schema gets schema and demo data
+    bool createDemo = false; // a PostgreSQL database without the ERP schema, or a missing or empty
+                             // folder, gets schema and demo data
     int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
     int company = 1;
     QString user;            // empty: the database's own (the URL's user; "OPERADOR" on SQLite)

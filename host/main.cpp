@@ -78,18 +78,23 @@ int run(QApplication &app, const HostOptions &options)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
-    QCoreApplication::setApplicationName(QStringLiteral("velor-host"));
-
+    // The command line is read before the GUI application exists: help and argument errors need
+    // no display (a terminal, ssh).
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
     QString error;
     QString help;
-    if (!HostOptions::parse(QCoreApplication::arguments(), options, error, &help))
+    if (!HostOptions::parse(arguments, options, error, &help))
         return fail(BadOptions, error);
     if (!help.isEmpty()) {
         QTextStream(stdout) << help;
         return Ok;
     }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
+    QCoreApplication::setApplicationName(QStringLiteral("velor-host"));
     return run(app, options);
 }

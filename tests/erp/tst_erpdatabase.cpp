@@ -923,6 +923,8 @@ void TestErpDatabase::openPostgresReportsWhatWentWrong_data()
     QTest::newRow("not a postgres url") << u"mysql://root@localhost/x"_s << u"not a PostgreSQL URL"_s;
     QTest::newRow("option with a separator") << u"postgresql://postgres@127.0.0.1:1/postgres?sslmode=disable;x=1"_s
                                              << u"unsupported PostgreSQL URL option"_s;
+    QTest::newRow("option naming the database") << u"postgresql://postgres@127.0.0.1:1/postgres?dbname=other"_s
+                                                << u"unsupported PostgreSQL URL option: dbname"_s;
     if (TestDatabase::isPostgres()) {
         QUrl missing(qEnvironmentVariable("VELOR_TEST_PG"));
         missing.setPath(u"/velor_nao_existe"_s);
@@ -930,6 +932,9 @@ void TestErpDatabase::openPostgresReportsWhatWentWrong_data()
         QUrl stranger(qEnvironmentVariable("VELOR_TEST_PG"));
         stranger.setUserName(u"velor_ninguem"_s);
         QTest::newRow("unknown role") << stranger.toString() << u"authentication failed"_s;
+        // A value is one value: its blank does not start another setting.
+        missing.setQuery(u"application_name=velor dbname=postgres"_s);
+        QTest::newRow("setting hidden in a value") << missing.toString() << u"does not exist"_s;
     }
 }
 

@@ -2,7 +2,10 @@
 // screenshot.
 #include "TestDatabase.h"
 
+#include "erp/ErpDatabase.h"
+
 #include "HandOver.h"
+#include "HostDatabase.h"
 #include "HostOptions.h"
 #include "LastWindowWatcher.h"
 #include "WindowCapture.h"
@@ -64,6 +67,8 @@ private Q_SLOTS:
                                     << QString() << true << QString();
         QTest::newRow("empty user") << QStringList{"--user", " "} << "--user" << QString() << 0 << 0 << QString()
                                     << true << QString();
+        QTest::newRow("empty database") << QStringList{"--database", " "} << "--database" << QString() << 0 << 0
+                                        << QString() << true << QString();
         QTest::newRow("unknown option") << QStringList{"--colour"} << "colour" << QString() << 0 << 0 << QString()
                                         << true << QString();
         QTest::newRow("stray argument") << QStringList{"extra"} << "extra" << QString() << 0 << 0 << QString() << true
@@ -228,6 +233,49 @@ private Q_SLOTS:
                          QStringLiteral("3"));
         }
         QSqlDatabase::removeDatabase(name);
+    }
+
+    // Demo creation is all or nothing: whatever fails, the folder stays as it was and no
+    // half-built database is left beside it.
+    void demoCreationIsAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("left"); // the folder's files afterwards; empty: no folder
+        QTest::newRow("none") << QString() << QStringList{QStringLiteral("main.db"), QStringLiteral("velor.db")};
+        QTest::newRow("filling fails") << QStringLiteral("fill") << QStringList();
+        QTest::newRow("folder taken meanwhile") << QStringLiteral("taken") << QStringList{QStringLiteral("other.txt")};
+    }
+
+    void demoCreationIsAllOrNothing()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, left);
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("demo"));
+        const HostDatabase::Filler fill = [&](const QSqlDatabase &db) {
+            erp::createSchema(db);
+            if (failure == QLatin1String("fill"))
+                throw std::runtime_error("disk full");
+            if (failure == QLatin1String("taken")) {
+                QVERIFY(QDir().mkpath(folder));
+                QFile other(QDir(folder).filePath(QStringLiteral("other.txt")));
+                QVERIFY(other.open(QIODevice::WriteOnly));
+            }
+        };
+        QString error;
+        try {
+            HostDatabase::createSqliteDemo(folder, QStringLiteral("OPERADOR"), fill);
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(error.isEmpty(), failure.isEmpty());
+        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 left.isEmpty() ? QStringList() : QStringList{QStringLiteral("demo")});
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        for (const QString &file : left)
+            QVERIFY2(files.contains(file), qPrintable(files.join(QLatin1Char(' '))));
+        if (failure == QLatin1String("taken"))
+            QCOMPARE(files, left);
     }
 
     void sessionCompany()

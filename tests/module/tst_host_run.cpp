@@ -17,22 +17,34 @@ struct Run
 {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-Run runHost(const QStringList &arguments, const QString &dataHome)
+QStringList contents(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// `display` false: as in a terminal without one (ssh), where a GUI application cannot start.
+Run runHost(const QStringList &arguments, const QString &dataHome, bool display = true)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    if (!display) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELOR_HOST), arguments);
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
-        return {-1, QStringLiteral("velor-host did not finish")};
+        return {-1, QStringLiteral("velor-host did not finish"), QString()};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 } // namespace
@@ -107,13 +119,13 @@ private Q_SLOTS:
     {
         QStringList arguments{QStringLiteral("--database"), m_database, QStringLiteral("--non-modal"),
                               QStringLiteral("--screenshot"), m_dir.filePath(QStringLiteral("first.png"))};
-        if (TestDatabase::isPostgres()) {
-            // Without --create-demo an empty PostgreSQL database is refused, untouched.
-            const Run refused = runHost(arguments, m_dir.path());
-            QCOMPARE(refused.exitCode, 3);
-            QVERIFY2(refused.errors.contains(QLatin1String("--create-demo")), qPrintable(refused.errors));
-            arguments << QStringLiteral("--create-demo");
-        }
+        // Without --create-demo a database that is not there yet is refused, untouched.
+        const Run refused = runHost(arguments, m_dir.path());
+        QCOMPARE(refused.exitCode, 3);
+        QVERIFY2(refused.errors.contains(QLatin1String("--create-demo")), qPrintable(refused.errors));
+        if (!TestDatabase::isPostgres())
+            QVERIFY(!QFileInfo::exists(m_database));
+        arguments << QStringLiteral("--create-demo");
         const Run run = runHost(arguments, m_dir.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM velor_fis.empresa")) > 0);
@@ -159,47 +171,96 @@ private Q_SLOTS:
         const Run run = runHost({QStringLiteral("--non-modal"), QStringLiteral("--screenshot"), shot}, home.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QVERIFY(QFile::exists(home.filePath(QStringLiteral("Velor/velor-host/demo/main.db"))));
-        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Velor/velor-host/demo.creating"))));
+        QCOMPARE(contents(home.filePath(QStringLiteral("Velor/velor-host"))), QStringList{QStringLiteral("demo")});
         QVERIFY(!QImage(shot).isNull());
     }
 
-    void databaseItCannotOpen_data()
+    // What velor-host refuses: exit code and message, and nothing written where it was pointed.
+    void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder"); // prepared as --database: "", "empty", "unrelated", "zero-length schema"
+        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("server refuses") << QStringList{QStringLiteral("--database"), QStringLiteral("postgresql://nobody@127.0.0.1:1/erp")}
-                                        << 3 << QStringLiteral("cannot open the database");
-        QTest::newRow("folder is a file") << QStringList{QStringLiteral("--database"), QStringLiteral(VELOR_HOST)} << 3
+        const QString db = QStringLiteral("--database");
+        QTest::newRow("server refuses") << QStringList{db, QStringLiteral("postgresql://nobody@127.0.0.1:1/erp")}
+                                        << QString() << true << 3 << QStringLiteral("cannot open the database");
+        QTest::newRow("folder is a file") << QStringList{db, QStringLiteral(VELOR_HOST)} << QString() << true << 3
                                           << QStringLiteral("is a file");
-        QTest::newRow("folder cannot be made") << QStringList{QStringLiteral("--database"), QStringLiteral("/proc/velor-erp")}
-                                               << 3 << QStringLiteral("cannot");
-        QTest::newRow("bad option") << QStringList{QStringLiteral("--language"), QStringLiteral("9")} << 2
-                                    << QStringLiteral("--language");
+        QTest::newRow("folder that is not there") << QStringList{db, QStringLiteral("/proc/velor-erp")} << QString()
+                                                  << true << 3 << QStringLiteral("no ERP database in /proc/velor-erp");
+        QTest::newRow("folder cannot be made")
+            << QStringList{db, QStringLiteral("/proc/velor-erp"), QStringLiteral("--create-demo")} << QString() << true
+            << 3 << QStringLiteral("cannot");
+        QTest::newRow("other engine's URL") << QStringList{db, QStringLiteral("mysql://root@localhost/erp")} << QString()
+                                            << true << 3 << QStringLiteral("unsupported database URL mysql://");
+        QTest::newRow("misspelt scheme") << QStringList{db, QStringLiteral("postgresq://postgres@127.0.0.1/erp")}
+                                         << QString() << true << 3 << QStringLiteral("unsupported database URL");
+        QTest::newRow("URL option naming the database")
+            << QStringList{db, QStringLiteral("postgresql://postgres@127.0.0.1:1/erp?dbname=postgres")} << QString()
+            << true << 3 << QStringLiteral("unsupported PostgreSQL URL option: dbname");
+        QTest::newRow("empty folder") << QStringList() << QStringLiteral("empty") << true << 3
+                                      << QStringLiteral("--create-demo");
+        QTest::newRow("unrelated folder") << QStringList() << QStringLiteral("unrelated") << true << 3
+                                          << QStringLiteral("no ERP database");
+        QTest::newRow("unrelated folder, create") << QStringList{QStringLiteral("--create-demo")}
+                                                  << QStringLiteral("unrelated") << true << 3
+                                                  << QStringLiteral("not empty");
+        QTest::newRow("junk main file") << QStringList() << QStringLiteral("junk main file") << true << 3
+                                        << QStringLiteral("cannot open the database");
+        QTest::newRow("zero-length schema file") << QStringList() << QStringLiteral("zero-length schema") << true << 3
+                                                 << QStringLiteral("velor_ven.db is empty");
+        QTest::newRow("empty --database") << QStringList{db, QString()} << QString() << true << 2
+                                          << QStringLiteral("--database");
+        QTest::newRow("bad option") << QStringList{QStringLiteral("--language"), QStringLiteral("9")} << QString()
+                                    << true << 2 << QStringLiteral("--language");
+        QTest::newRow("bad option, no display") << QStringList{QStringLiteral("--colour")} << QString() << false << 2
+                                                << QStringLiteral("colour");
     }
 
-    void databaseItCannotOpen()
+    void refusals()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        QFETCH(bool, display);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run run = runHost(arguments, m_dir.path());
+        QTemporaryDir dir;
+        if (!folder.isEmpty()) {
+            if (folder == QLatin1String("zero-length schema")) {
+                const QString name = QStringLiteral("host_run_zero");
+                {
+                    QSqlDatabase made = erp::openSqlite(name, dir.path());
+                    erp::createSchema(made);
+                }
+                QSqlDatabase::removeDatabase(name);
+                QFile::resize(dir.filePath(QStringLiteral("velor_ven.db")), 0);
+            } else if (folder != QLatin1String("empty")) {
+                const QString file = folder == QLatin1String("unrelated") ? QStringLiteral("notes.txt") : QStringLiteral("main.db");
+                QFile junk(dir.filePath(file));
+                QVERIFY(junk.open(QIODevice::WriteOnly));
+                junk.write("this is not a database");
+            }
+            arguments << QStringLiteral("--database") << dir.path();
+        }
+        const QStringList before = contents(dir.path());
+
+        const Run run = runHost(arguments, m_dir.path(), display);
+
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.contains(QLatin1String("velor-host: ")) && run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(contents(dir.path()), before);
+        if (folder == QLatin1String("zero-length schema"))
+            QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("velor_ven.db"))).size(), 0);
     }
 
-    void notAnErpDatabase()
+    void helpWithoutADisplay()
     {
-        if (TestDatabase::isPostgres())
-            QSKIP("a SQLite folder");
-        QTemporaryDir folder;
-        QFile junk(folder.filePath(QStringLiteral("main.db")));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("this is not a database");
-        junk.close();
-        const Run run = runHost({QStringLiteral("--database"), folder.path()}, m_dir.path());
-        QCOMPARE(run.exitCode, 3);
-        QVERIFY2(run.errors.contains(QLatin1String("cannot open the database")), qPrintable(run.errors));
+        const Run run = runHost({QStringLiteral("--help")}, m_dir.path(), false);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(QLatin1String("--database")) && run.output.contains(QLatin1String("--create-demo")),
+                 qPrintable(run.output + run.errors));
     }
 };
 
