@@ -542,6 +542,12 @@ void TF_CarcacaPesagem::NumEdit1Exit()
         if (!LotEntry(db()).verify(lote, dataAbate())) {
             NumEdit1->clear();
             Verifica_Parametros();
+            // The focus is on its way to the next control: bring it back once it has arrived,
+            // so the user types the lot again where it was refused.
+            QMetaObject::invokeMethod(NumEdit1, [edit = QPointer<TNumEdit>(NumEdit1)] {
+                if (edit)
+                    edit->setFocus(Qt::OtherFocusReason);
+            }, Qt::QueuedConnection);
             throw Abort();
         }
         B_Localiza->click();

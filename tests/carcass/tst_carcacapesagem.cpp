@@ -338,6 +338,8 @@ void TestCarcacaPesagem::refusedLots()
     QCOMPARE(edit->value(), 0.0);
     QCOMPARE(child<DataGrid>(w.get(), u"DBGrid1"_s)->model()->rowCount(), 0);
     QVERIFY(m_env->errors.isEmpty());
+    // The user types the lot again where it was refused.
+    QTRY_VERIFY(edit->hasFocus());
 }
 
 void TestCarcacaPesagem::lotSearchListsTheDateAndCompany()
