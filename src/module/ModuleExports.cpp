@@ -12,10 +12,11 @@ extern "C" Q_DECL_EXPORT void DBSync(void *, void *handle, void *)
     ErrorGuard::run([handle] { ModuleEntry::DBSync(static_cast<const QSqlDatabase *>(handle)); });
 }
 
-// 2nd argument: the modal flag (one byte). 1st: ignored.
-extern "C" Q_DECL_EXPORT void Ex_F_CarcacaPesagem(void *, bool modal)
+// 2nd argument: the modal flag, one byte where any value but 0 means modal (hosts pass 1 or
+// 0xFF alike; read as a C++ bool, 0xFF would be undefined). 1st: ignored.
+extern "C" Q_DECL_EXPORT void Ex_F_CarcacaPesagem(void *, unsigned char modal)
 {
-    ErrorGuard::run([modal] { ModuleEntry::Ex_F_CarcacaPesagem(modal); });
+    ErrorGuard::run([modal] { ModuleEntry::Ex_F_CarcacaPesagem(modal != 0); });
 }
 
 extern "C" Q_DECL_EXPORT void LibExit()

@@ -7,13 +7,14 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
 namespace {
 
 using DBSyncFunction = void (*)(void *, void *, void *);
-using ShowFunction = void (*)(void *, bool);
+using ShowFunction = void (*)(void *, unsigned char);
 using ExitFunction = void (*)();
 
 QStringList topLevelNames()
@@ -88,13 +89,31 @@ private Q_SLOTS:
         dbSync(nullptr, &db, nullptr);
         QCOMPARE(SqlStatement::scalar(db, QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 0);
 
-        show(nullptr, false);
-        show(nullptr, false);
+        show(nullptr, 0);
+        show(nullptr, 0);
         const QList<QWidget *> windows = weighingWindows();
         QCOMPARE(windows.size(), 2);
         for (QWidget *w : windows) {
             QVERIFY(w->isVisible());
             QCOMPARE(w->windowTitle(), QStringLiteral("Carcaça Pesagem"));
+        }
+
+        // Any non-zero byte means modal: the window runs its own loop and is gone afterwards.
+        for (const unsigned char flag : {0x01, 0x02, 0xFF}) {
+            QString modalName;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&modalName] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal)
+                    return;
+                modalName = modal->objectName();
+                modal->close();
+            });
+            poll.start(20);
+            show(nullptr, flag);
+            poll.stop();
+            QCOMPARE(modalName, QStringLiteral("F_CarcacaPesagem"));
+            QCOMPARE(weighingWindows().size(), 2);
         }
 
         libExit();
