@@ -25,6 +25,10 @@
 <context>
     <name>SessionRole</name>
     <message>
+        <source>A senha do papel do banco de dados não está configurada: defina a variável de ambiente VELOR_ROLE_PASSWORD ou a configuração Database/RolePassword.</source>
+        <translation>The database role password is not configured: set the environment variable VELOR_ROLE_PASSWORD or the setting Database/RolePassword.</translation>
+    </message>
+    <message>
         <location filename="../src/module/SessionRole.cpp" line="27"/>
         <source>A senha do papel do banco de dados (configuração) contém caracteres não permitidos.</source>
         <translation>The database role password (setting) contains characters that are not allowed.</translation>

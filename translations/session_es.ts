@@ -25,6 +25,10 @@
 <context>
     <name>SessionRole</name>
     <message>
+        <source>A senha do papel do banco de dados não está configurada: defina a variável de ambiente VELOR_ROLE_PASSWORD ou a configuração Database/RolePassword.</source>
+        <translation>La contraseña del rol de la base de datos no está configurada: defina la variable de entorno VELOR_ROLE_PASSWORD o la configuración Database/RolePassword.</translation>
+    </message>
+    <message>
         <location filename="../src/module/SessionRole.cpp" line="27"/>
         <source>A senha do papel do banco de dados (configuração) contém caracteres não permitidos.</source>
         <translation>La contraseña del rol de la base de datos (configuración) contiene caracteres no permitidos.</translation>

@@ -18,8 +18,13 @@ QString SessionRole::password()
 
 QString SessionRole::statement(const SqlDialect &dialect, const QString &password)
 {
-    if (password.isEmpty())
+    if (dialect.engine() == SqlDialect::Engine::SQLite)
         return {};
+    // Without its role the session fails later with permission errors that name no cause.
+    if (password.isEmpty())
+        throw Error(QCoreApplication::translate(
+            "SessionRole", "A senha do papel do banco de dados não está configurada: defina a variável de ambiente "
+                           "VELOR_ROLE_PASSWORD ou a configuração Database/RolePassword."));
     // A password cannot be bound in SET ROLE, so it enters the text only in a form that cannot
     // end the statement.
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$#]{1,128}$"));

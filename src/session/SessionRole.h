@@ -12,10 +12,10 @@ namespace SessionRole {
 
 QString password();
 
-// The statement that enables the role on the engine, or an empty text when there is nothing to
-// run: no password configured, or an engine without password-protected roles (SQLite).
-// PostgreSQL roles carry no password of their own, so there the role is simply set.
-// Throws Error when the password holds characters other than letters, digits, "_", "$", "#".
+// The statement that enables the role on the engine, or an empty text on an engine without
+// roles (SQLite). PostgreSQL roles carry no password of their own, so there the role is simply
+// set, but the setting still says that the site uses it. Throws Error when the password is not
+// configured or holds characters other than letters, digits, "_", "$", "#".
 QString statement(const SqlDialect &dialect, const QString &password);
 
 } // namespace SessionRole

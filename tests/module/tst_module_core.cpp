@@ -49,6 +49,18 @@ private:
     qint64 statements() const { return StatementCounter::count(m_db); }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The role a site's sessions enable, with every right; the stand-in leaves roles to the site.
+        if (TestDatabase::isPostgres()) {
+            QSqlDatabase db = TestDatabase::fresh();
+            SqlStatement::exec(db, QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = "
+                                                  "'velor_user') THEN CREATE ROLE velor_user; END IF; END $$"));
+            SqlStatement::exec(db, QStringLiteral("ALTER ROLE velor_user SUPERUSER"));
+            SqlStatement::exec(db, QStringLiteral("GRANT velor_user TO CURRENT_USER"));
+        }
+    }
+
     void init()
     {
         m_db = TestDatabase::fresh();
@@ -61,6 +73,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // The connection is shared by every test: the next one starts as the login user.
+        if (TestDatabase::isPostgres())
+            SqlStatement::exec(m_db, QStringLiteral("RESET ROLE"));
         m_dm.reset();
         QCOMPARE(DataModule_Library, nullptr);
         qunsetenv("ClientName");
@@ -98,31 +113,29 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, params);
         QFETCH(int, company);
+        qputenv("VELOR_ROLE_PASSWORD", "ROLEPASSWORD123");
         m_dm->SetEmpresa(99);
         m_dm->Database1->params = params;
         const qint64 before = statements();
         m_dm->Database1AfterConnect();
-        // NLS and company; the role is skipped without a password.
-        QCOMPARE(statements() - before, 2);
+        // Role (where the engine has roles), NLS and company.
+        QCOMPARE(statements() - before, TestDatabase::isPostgres() ? 3 : 2);
         QCOMPARE(EmpresaAtual().toInt(), company);
     }
 
-    void afterConnectRoleStatementPerEngine()
+    void afterConnectWithoutRolePassword()
     {
-        qputenv("VELOR_ROLE_PASSWORD", "ROLEPASSWORD123");
         m_dm->Database1->params = {QStringLiteral("DEFAULT COMPANY=7")};
         m_dm->SetEmpresa(2);
+        const qint64 before = statements();
+        const QString error = errorOf([this] { m_dm->Database1AfterConnect(); });
         if (TestDatabase::isPostgres()) {
-            // The role does not exist here: the failure reaches the caller and nothing after the
-            // role statement runs.
-            const qint64 before = statements();
-            QVERIFY(!errorOf([this] { m_dm->Database1AfterConnect(); }).isEmpty());
-            QCOMPARE(statements() - before, 1);
+            // Said at once, before a statement runs, instead of as a permission error later.
+            QVERIFY2(error.contains(QLatin1String("VELOR_ROLE_PASSWORD")), qPrintable(error));
+            QCOMPARE(statements() - before, 0);
             QCOMPARE(EmpresaAtual().toInt(), 2);
         } else {
-            const qint64 before = statements();
-            m_dm->Database1AfterConnect();
-            QCOMPARE(statements() - before, 2);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
             QCOMPARE(EmpresaAtual().toInt(), 7);
         }
     }
@@ -137,12 +150,13 @@ private Q_SLOTS:
         const int postgres = int(SqlDialect::Engine::PostgreSQL);
         const int sqlite = int(SqlDialect::Engine::SQLite);
         QTest::newRow("oracle") << oracle << QStringLiteral("A1B2C3") << QStringLiteral("SET ROLE VELOR_USER IDENTIFIED BY \"A1B2C3\"") << false;
-        QTest::newRow("oracle, none set") << oracle << QString() << QString() << false;
+        QTest::newRow("oracle, none set") << oracle << QString() << QString() << true;
         QTest::newRow("oracle, statement in it") << oracle << QStringLiteral("X\"; DROP USER Y") << QString() << true;
         QTest::newRow("oracle, blank") << oracle << QStringLiteral("A B") << QString() << true;
         QTest::newRow("postgres") << postgres << QStringLiteral("A1B2C3") << QStringLiteral("SET ROLE velor_user") << false;
-        QTest::newRow("postgres, none set") << postgres << QString() << QString() << false;
+        QTest::newRow("postgres, none set") << postgres << QString() << QString() << true;
         QTest::newRow("sqlite") << sqlite << QStringLiteral("A1B2C3") << QString() << false;
+        QTest::newRow("sqlite, none set") << sqlite << QString() << QString() << false;
     }
 
     void roleStatement()
@@ -156,6 +170,8 @@ private Q_SLOTS:
         const QString error = errorOf([&] { made = SessionRole::statement(dialect, password); });
         QCOMPARE(!error.isEmpty(), refused);
         QCOMPARE(made, statement);
+        if (password.isEmpty() && refused)
+            QVERIFY2(error.contains(QLatin1String("VELOR_ROLE_PASSWORD")), qPrintable(error));
     }
 
     void rolePasswordFromTheEnvironment()
@@ -168,6 +184,7 @@ private Q_SLOTS:
     {
         if (!TestDatabase::isPostgres())
             QSKIP("a SQLite stand-in connection is only made by the stand-in itself");
+        qputenv("VELOR_ROLE_PASSWORD", "ROLEPASSWORD123");
         m_dm->Database1->params = {QStringLiteral("DEFAULT COMPANY=7")};
         m_dm->SetEmpresa(3);
         const QString name = QStringLiteral("module_own");
@@ -186,7 +203,7 @@ private Q_SLOTS:
     {
         if (!TestDatabase::isPostgres())
             QSKIP("a SQLite stand-in connection is only made by the stand-in itself");
-        qputenv("VELOR_ROLE_PASSWORD", "NOSUCHROLEPASSWORD");
+        // No role password is configured: the session statements refuse to run.
         m_dm->Database1->detach();
         const QString name = QStringLiteral("module_own_failing");
         QVERIFY(!errorOf([&] { m_dm->Database1->openOwn(m_db, name); }).isEmpty());
