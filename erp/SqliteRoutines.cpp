@@ -1,6 +1,8 @@
 #include "SqliteRoutines.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 #include <sqlite3.h>
@@ -258,8 +260,50 @@ void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_int(ctx, denied ? 0 : 1);
 }
 
+// The errors a user can cause, as sentences; %1 takes the pattern's first capture. The texts of
+// PostgreSQL are known as well, so that one mapping serves whatever text is handed in.
+struct UserErrorText
+{
+    QRegularExpression pattern;
+    QString sentence;
+};
+
+const QList<UserErrorText> &userErrorTexts()
+{
+    static const QList<UserErrorText> texts = {
+        {QRegularExpression(QStringLiteral(
+             "invalid input syntax for type (?:numeric|bigint|integer|smallint|real|double precision): \"([^\"]*)\"")),
+         QStringLiteral("O valor \"%1\" não é um número válido.")},
+        {QRegularExpression(QStringLiteral("(?:invalid input syntax for type (?:date|time|timestamp)[a-z ]*|"
+                                           "date/time field value out of range): \"([^\"]*)\"")),
+         QStringLiteral("O valor \"%1\" não é uma data válida.")},
+        {QRegularExpression(QStringLiteral("value too long for type character(?: varying)?\\((\\d+)\\)")),
+         QStringLiteral("O texto informado é longo demais: o máximo é de %1 caracteres.")},
+        {QRegularExpression(QStringLiteral("duplicate key value violates unique constraint|UNIQUE constraint failed")),
+         QStringLiteral("Este registro já existe: a chave informada já está cadastrada.")},
+        {QRegularExpression(QStringLiteral("server closed the connection|terminating connection|no connection to the "
+                                           "server|could not connect to server|connection to server .* failed|"
+                                           "database not open|unable to open database file"),
+                            QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("A conexão com o banco de dados foi perdida.")},
+    };
+    return texts;
+}
+
 void mensagemErro(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString message = valueText(argv[0]);
+    for (const UserErrorText &text : userErrorTexts()) {
+        const QRegularExpressionMatch match = text.pattern.match(message);
+        if (match.hasMatch()) {
+            resultText(ctx, text.pattern.captureCount() > 0 ? text.sentence.arg(match.captured(1)) : text.sentence);
+            return;
+        }
+    }
     sqlite3_result_value(ctx, argv[0]);
 }
 

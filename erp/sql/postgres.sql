@@ -113,10 +113,33 @@ LANGUAGE sql STABLE AS $$
               THEN 0 ELSE 1 END
 $$;
 
+-- The errors a user can cause become sentences; any other text comes back unchanged. The raw
+-- text stays with the caller (the error form's technical information).
 CREATE FUNCTION velor.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT p_mensagem
-$$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  m text[];
+BEGIN
+  m := regexp_match(p_mensagem, 'invalid input syntax for type (?:numeric|bigint|integer|smallint|real|double precision): "([^"]*)"');
+  IF m IS NOT NULL THEN
+    RETURN format('O valor "%s" não é um número válido.', m[1]);
+  END IF;
+  m := regexp_match(p_mensagem, '(?:invalid input syntax for type (?:date|time|timestamp)[a-z ]*|date/time field value out of range): "([^"]*)"');
+  IF m IS NOT NULL THEN
+    RETURN format('O valor "%s" não é uma data válida.', m[1]);
+  END IF;
+  m := regexp_match(p_mensagem, 'value too long for type character(?: varying)?\((\d+)\)');
+  IF m IS NOT NULL THEN
+    RETURN format('O texto informado é longo demais: o máximo é de %s caracteres.', m[1]);
+  END IF;
+  IF p_mensagem ~ '(duplicate key value violates unique constraint|UNIQUE constraint failed)' THEN
+    RETURN 'Este registro já existe: a chave informada já está cadastrada.';
+  END IF;
+  IF p_mensagem ~* '(server closed the connection|terminating connection|no connection to the server|could not connect to server|connection to server .* failed|database not open)' THEN
+    RETURN 'A conexão com o banco de dados foi perdida.';
+  END IF;
+  RETURN p_mensagem;
+END $$;
 
 CREATE FUNCTION velor_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
 LANGUAGE plpgsql AS $$

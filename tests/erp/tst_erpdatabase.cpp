@@ -108,6 +108,8 @@ private Q_SLOTS:
     void sessionCompanyIsReadBack();
     void mensagemErroReturnsItsArgument_data();
     void mensagemErroReturnsItsArgument();
+    void mensagemErroMakesSentencesOfUserErrors_data();
+    void mensagemErroMakesSentencesOfUserErrors();
     void setNlsParametersRuns();
     void rightsFollowTheUserRow_data();
     void rightsFollowTheUserRow();
@@ -191,6 +193,51 @@ void TestErpDatabase::mensagemErroReturnsItsArgument()
     QFETCH(QString, message);
     const QString sql = u"SELECT %1(?) mensagem FROM DUAL"_s.arg(routine(u"velor.pkg_erro.mensagem_erro"_s));
     QCOMPARE(scalar(sql, {message}).toString(), message);
+}
+
+// Errors a user can cause, raised by this engine: the function makes a sentence of the driver's text.
+void TestErpDatabase::mensagemErroMakesSentencesOfUserErrors_data()
+{
+    QTest::addColumn<QString>("statement"); // fails on this engine; empty: `raw` is the text
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("expected");
+    const QString duplicate = u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE) VALUES (1)"_s;
+    QTest::newRow("duplicate key") << duplicate << QString()
+                                   << u"Este registro já existe: a chave informada já está cadastrada."_s;
+    QTest::newRow("lost connection") << QString()
+                                     << u"server closed the connection unexpectedly\n\tThis probably means ..."_s
+                                     << u"A conexão com o banco de dados foi perdida."_s;
+    if (!TestDatabase::isPostgres())
+        return;
+    QTest::newRow("word for a number") << u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE >= ?"_s
+                                       << u"abc"_s << u"O valor \"abc\" não é um número válido."_s;
+    QTest::newRow("word for a decimal") << u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE PESO1 < ?"_s
+                                        << u"doze"_s << u"O valor \"doze\" não é um número válido."_s;
+    QTest::newRow("word for a date") << u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE WHERE DATA > ?"_s << u"ontem"_s
+                                     << u"O valor \"ontem\" não é uma data válida."_s;
+    QTest::newRow("day out of range") << u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE WHERE DATA > ?"_s
+                                      << u"2025-02-30"_s << u"O valor \"2025-02-30\" não é uma data válida."_s;
+    QTest::newRow("text too long") << u"INSERT INTO VELOR.LOG_VELOR (USUARIO) VALUES (?)"_s << QString(40, u'x')
+                                   << u"O texto informado é longo demais: o máximo é de 30 caracteres."_s;
+}
+
+void TestErpDatabase::mensagemErroMakesSentencesOfUserErrors()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, raw);
+    QFETCH(QString, expected);
+    QString message = raw;
+    if (!statement.isEmpty()) {
+        TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE) VALUES (1)"_s);
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::connectionName()));
+        q.prepare(statement);
+        if (!raw.isEmpty())
+            q.addBindValue(raw);
+        QVERIFY(!q.exec());
+        message = q.lastError().databaseText();
+    }
+    const QString sql = u"SELECT %1(?) mensagem FROM DUAL"_s.arg(routine(u"velor.pkg_erro.mensagem_erro"_s));
+    QCOMPARE(scalar(sql, {message}).toString(), expected);
 }
 
 void TestErpDatabase::setNlsParametersRuns()
