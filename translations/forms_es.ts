@@ -71,6 +71,14 @@
     </message>
 </context>
 <context>
+    <name>RecordTransaction</name>
+    <message>
+        <location filename="../src/forms/RecordTransaction.cpp" line="70"/>
+        <source>Os dados atuais do registro foram recarregados.</source>
+        <translation>Se recargaron los datos actuales del registro.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>

@@ -1,7 +1,11 @@
 #include "forms/RecordTransaction.h"
 
+#include "platform/RecordChangedError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,11 +27,56 @@ void rollbackIfOpen(const QSqlDatabase &db)
         Transactions::rollback(db);
 }
 
+// The key of the current record as the database holds it.
+QVariantList keyOf(const Query &table)
+{
+    QVariantList key;
+    if (!table.updateObject() || !table.hasCurrent())
+        return key;
+    for (const QString &field : table.updateObject()->keyFields())
+        key.append(table.currentRecord().old.value(table.fieldIndex(field)));
+    return key;
+}
+
+bool moveToKey(Query &table, const QVariantList &key)
+{
+    const QStringList fields = table.updateObject() ? table.updateObject()->keyFields() : QStringList();
+    for (int row = 0; row < table.recordCount(); ++row) {
+        bool same = !fields.isEmpty();
+        for (int i = 0; same && i < fields.size(); ++i)
+            same = table.record(row).old.value(table.fieldIndex(fields.at(i))) == key.value(i);
+        if (same) {
+            table.moveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Another station changed or deleted the record: the transaction is rolled back, the cache
+// dropped and the record read again, so the user sees what is there now and decides again.
+[[noreturn]] void reloadAndReport(Query &table, const QVariantList &key, const RecordChangedError &e)
+{
+    rollbackIfOpen(table.database());
+    try {
+        table.cancelUpdates();
+        if (moveToKey(table, key))
+            table.refreshCurrent();
+    } catch (...) {
+        throw e; // the conflict is what the user must hear about
+    }
+    throw RecordChangedError(
+        e.message() + QLatin1Char('\n')
+            + QCoreApplication::translate("RecordTransaction", "Os dados atuais do registro foram recarregados."),
+        e.reason());
+}
+
 } // namespace
 
 void RecordTransaction::save(Query &table, const CommitHook &onCommit)
 {
     const QSqlDatabase db = table.database();
+    const QVariantList key = keyOf(table);
     beginIfNone(db);
     try {
         table.post();
@@ -35,6 +84,8 @@ void RecordTransaction::save(Query &table, const CommitHook &onCommit)
         if (onCommit)
             onCommit(false);
         commitIfOpen(db);
+    } catch (const RecordChangedError &e) {
+        reloadAndReport(table, key, e);
     } catch (...) {
         rollbackIfOpen(db);
         // Back into edit so the user can correct the record; the first error is the one to report.
@@ -50,6 +101,7 @@ void RecordTransaction::save(Query &table, const CommitHook &onCommit)
 void RecordTransaction::removeCurrent(Query &table, const CommitHook &onCommit)
 {
     const QSqlDatabase db = table.database();
+    const QVariantList key = keyOf(table);
     beginIfNone(db);
     try {
         table.remove();
@@ -57,6 +109,8 @@ void RecordTransaction::removeCurrent(Query &table, const CommitHook &onCommit)
         if (onCommit)
             onCommit(true);
         commitIfOpen(db);
+    } catch (const RecordChangedError &e) {
+        reloadAndReport(table, key, e);
     } catch (...) {
         rollbackIfOpen(db);
         try {

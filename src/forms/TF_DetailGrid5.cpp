@@ -12,6 +12,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
+#include "platform/RecordChangedError.h"
 #include "platform/db/Query.h"
 
 #include <QAction>
@@ -158,8 +159,8 @@ void TF_DetailGrid5::readRights()
 void TF_DetailGrid5::runModal()
 {
     exec();
-    if (MainTable && MainTable->isEditing())
-        MainTable->cancel();
+    if (MainTable)
+        MainTable->discardCurrentInsert();
 }
 
 void TF_DetailGrid5::NovoRegistro(Query *MTable)
@@ -230,7 +231,14 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Grava()
 {
-    RecordTransaction::save(*MainTable, OnCommit);
+    try {
+        RecordTransaction::save(*MainTable, OnCommit);
+    } catch (const RecordChangedError &e) {
+        // The record was read again; one that another station deleted leaves nothing to edit.
+        if (e.reason() == RecordChangedError::Reason::Deleted && isVisible())
+            QMetaObject::invokeMethod(this, [this] { QDialog::done(mrCancel); }, Qt::QueuedConnection);
+        throw;
+    }
     if (OnSaved)
         OnSaved();
 }

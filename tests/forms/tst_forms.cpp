@@ -13,8 +13,10 @@
 #include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
 #include "platform/Errors.h"
+#include "platform/RecordChangedError.h"
 #include "platform/LanguageDispatcher.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
 
@@ -123,6 +125,10 @@ private Q_SLOTS:
     void deleteRecord_data();
     void deleteRecord();
     void failedDeleteIsRolledBack();
+    void saveOverAnotherStationsChange_data();
+    void saveOverAnotherStationsChange();
+    void deleteOfARecordDeletedElsewhere();
+    void failedNewRecordLeavesNothingCached();
     void closeEditor_data();
     void closeEditor();
     void exitHandlerRunsOnceBeforeSave();
@@ -329,6 +335,103 @@ void TestForms::failedDeleteIsRolledBack()
     QCOMPARE(ids(*list.MainTable), (QList<int>{1, 2, 3}));
     QVERIFY(!list.MainTable->updatesPending());
     QVERIFY(!Transactions::inTransaction(f->db));
+}
+
+// The other station's writes go straight to the database, behind the list's back (the forms'
+// test database has one connection; the data-set tests use a second one).
+void TestForms::saveOverAnotherStationsChange_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QList<int>>("idsAfter");
+    QTest::addColumn<QString>("shownAfter"); // DESCRICAO of record 2 as reloaded; empty: gone
+    QTest::addColumn<bool>("editorOpen");
+
+    QTest::newRow("changed") << u"UPDATE VELOR_PEC.ESPECIE_GADO SET SEXO = 'M' WHERE ID_ESPECIE_GADO = 2"_s
+                             << QList<int>{1, 2, 3} << u"VACA"_s << true;
+    QTest::newRow("deleted") << u"DELETE FROM VELOR_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = 2"_s
+                             << QList<int>{1, 3} << QString() << false;
+}
+
+void TestForms::saveOverAnotherStationsChange()
+{
+    QFETCH(QString, other);
+    QFETCH(QList<int>, idsAfter);
+    QFETCH(QString, shownAfter);
+    QFETCH(bool, editorOpen);
+
+    f->seedSpecies();
+    SampleList list;
+    QVERIFY(showList(list));
+    QVERIFY(list.MainTable->locate(u"ID_ESPECIE_GADO"_s, 2));
+    SampleEditor editor(&list);
+    f->whenModal([&](QWidget *) {
+        typeInto(editor.DBEdit2, u"VACA LEITEIRA"_s);
+        SqlStatement::exec(f->db, other);
+        QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+        QCOMPARE(f->errors.size(), 1);
+        QVERIFY(f->errors.first().startsWith(u"Atenção! Este registro foi alterado ou excluído em outra estação."_s));
+        QVERIFY(f->errors.first().endsWith(u"Os dados atuais do registro foram recarregados."_s));
+        QVERIFY(!Transactions::inTransaction(f->db));
+        QCOMPARE(ids(*list.MainTable), idsAfter);
+        QVERIFY(!list.MainTable->updatesPending());
+        if (!shownAfter.isEmpty()) {
+            QCOMPARE(list.MainTable->asInt(u"ID_ESPECIE_GADO"_s), 2);
+            QCOMPARE(list.MainTable->asString(u"DESCRICAO"_s), shownAfter);
+            QCOMPARE(list.MainTable->asString(u"SEXO"_s), u"M"_s);
+            QCOMPARE(editor.DBEdit2->text(), shownAfter);
+        }
+        QTest::qWait(0); // a deleted record closes the editor once the error is shown
+        QCOMPARE(editor.isVisible(), editorOpen);
+        if (editor.isVisible())
+            QTest::mouseClick(editor.B_Sair, Qt::LeftButton);
+    });
+    editor.AlteraRegistro(list.MainTable);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(f->dialogs->shown.size(), 0);
+    QCOMPARE(f->descricao(2), shownAfter); // the other station's row is as it left it
+    QCOMPARE(editor.commits, QList<bool>());
+}
+
+void TestForms::deleteOfARecordDeletedElsewhere()
+{
+    f->seedSpecies();
+    SampleList list;
+    QVERIFY(showList(list));
+    QVERIFY(list.MainTable->locate(u"ID_ESPECIE_GADO"_s, 3));
+    SqlStatement::exec(f->db, u"DELETE FROM VELOR_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = 3"_s);
+    SampleEditor editor(&list);
+    QVERIFY_THROWS_EXCEPTION(RecordChangedError, editor.ExcluiRegistro(list.MainTable, false, mrYes));
+    QCOMPARE(ids(*list.MainTable), (QList<int>{1, 2}));
+    QVERIFY(!list.MainTable->updatesPending());
+    QCOMPARE(editor.commits, QList<bool>());
+    QVERIFY(!Transactions::inTransaction(f->db));
+}
+
+// A user who may insert but not update: the new record's save fails, the editor is closed,
+// and the caller's next apply must not write that record after all.
+void TestForms::failedNewRecordLeavesNothingCached()
+{
+    f->seedSpecies();
+    f->setRights(false, true, false);
+    SampleList list;
+    QVERIFY(showList(list));
+    SampleEditor editor(&list);
+    editor.OnCommit = [](bool) { throw UserError(u"Atenção! Não pode."_s); };
+    f->whenModal([&](QWidget *) {
+        typeInto(editor.DBEdit1, u"10"_s);
+        typeInto(editor.DBEdit2, u"BEZERRO"_s);
+        typeInto(editor.DBEdit3, u"M"_s);
+        QTest::mouseClick(editor.B_Grava, Qt::LeftButton);
+        QCOMPARE(f->errors, QStringList{u"Atenção! Não pode."_s});
+        QVERIFY(editor.isVisible());
+        QTest::mouseClick(editor.B_Sair, Qt::LeftButton);
+    });
+    editor.NovoRegistro(list.MainTable);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(ids(*list.MainTable), (QList<int>{1, 2, 3}));
+    QVERIFY(!list.MainTable->updatesPending());
+    list.MainTable->applyUpdates();
+    QCOMPARE(f->speciesCount(), 3);
 }
 
 void TestForms::closeEditor_data()

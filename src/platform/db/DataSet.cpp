@@ -517,6 +517,13 @@ void DataSet::cancelUpdates()
     }
 }
 
+void DataSet::discardCurrentInsert()
+{
+    cancel();
+    if (hasCurrent() && m_rows.at(m_current).update == UpdateKind::Inserted)
+        replaceCurrent(std::nullopt);
+}
+
 void DataSet::replaceCurrent(const std::optional<Record> &fresh)
 {
     cancel();

@@ -127,6 +127,9 @@ public:
     void applyUpdates();
     void commitUpdates();
     void cancelUpdates();
+    // Takes the current record out when it is a cached insert (an edit of it is cancelled):
+    // a new record whose save failed must not wait in the cache for someone else's apply.
+    void discardCurrentInsert();
 
     const Record &record(int row) const { return m_rows.at(row); }
     const Record &currentRecord() const;

@@ -79,17 +79,7 @@ QList<std::pair<qsizetype, qsizetype>> topLevelItems(const QString &masked, qsiz
 
 bool isNumber(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    return DataSet::normalised(v).typeId() == QMetaType::Double;
 }
 
 QString atScale(double value, int scale)
