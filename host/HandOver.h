@@ -20,8 +20,8 @@ struct Parameter
 // LANGUAGE, DEFAULT COMPANY and USER NAME for these options, on this connection.
 QList<Parameter> parameters(const HostOptions &options, const QSqlDatabase &db);
 
-// Replaces the hand-over rows with these, in one transaction (rows a crashed run left behind
-// would otherwise be read as well).
+// Replaces this session's hand-over rows with these, in one transaction (rows left earlier in
+// the session would otherwise be read as well). Other sessions' rows are not this host's.
 void write(const QSqlDatabase &db, const QList<Parameter> &parameters);
 
 // Makes the company the session's current company (VELOR.PKG_VELOR.SET_EMPRESA).
