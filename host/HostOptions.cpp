@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 bool HostOptions::isPostgres() const
 {
@@ -50,8 +51,10 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
         return false;
     }
     if (parser.isSet(help)) {
+        // Read before any application object exists, the parser does not know the program's name.
         if (helpText)
-            *helpText = parser.helpText();
+            *helpText = parser.helpText().replace(QLatin1String("<executable_name>"),
+                                                  QFileInfo(arguments.value(0)).fileName());
         return true;
     }
     HostOptions o;

@@ -259,7 +259,8 @@ private Q_SLOTS:
     {
         const Run run = runHost({QStringLiteral("--help")}, m_dir.path(), false);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains(QLatin1String("--database")) && run.output.contains(QLatin1String("--create-demo")),
+        QVERIFY2(run.output.startsWith(QLatin1String("Usage: velor-host ")) && run.output.contains(QLatin1String("--database"))
+                     && run.output.contains(QLatin1String("--create-demo")),
                  qPrintable(run.output + run.errors));
     }
 };
