@@ -35,6 +35,10 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
+        <translation>The weight correction could not be saved. Discard it and leave?</translation>
+    </message>
+    <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="323"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>

@@ -494,9 +494,14 @@ QDateTime TF_CarcacaPesagem::horarioTermino() const
 
 void TF_CarcacaPesagem::done(int result)
 {
-    // A corrected weight still being edited is written before the window goes.
-    if (!ErrorGuard::run([this] { MainTable->checkBrowseMode(); }))
-        return;
+    // A corrected weight still being edited is written before the window goes. One that cannot
+    // be written (refused, or the server is gone) may be discarded: the operator can always leave.
+    if (!ErrorGuard::run([this] { MainTable->checkBrowseMode(); })) {
+        if (!MainTable->isEditing()
+            || !Dialogs::confirm(tr("A correção de peso não pôde ser gravada. Deseja descartá-la e sair?"), this))
+            return;
+        ErrorGuard::run([this] { MainTable->cancel(); });
+    }
     TF_EntryGrid5::done(result);
 }
 

@@ -338,6 +338,9 @@ void TF_EntryGrid5::CliqueTitulo(DataGrid *grid, int column)
     auto *query = grid ? qobject_cast<Query *>(grid->dataSet()) : nullptr;
     if (!query)
         return;
+    // Reopening would drop a record still being edited: it is written first, and a refused
+    // write leaves the order as it is.
+    query->checkBrowseMode();
     const QString field = sortField(*query, grid->dataModel()->fieldOfColumn(column));
     if (field.isEmpty())
         return;
@@ -354,6 +357,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(const QString &pGrid, int column)
     auto *query = qobject_cast<Query *>(view->dataSet());
     if (!query)
         return;
+    query->checkBrowseMode();
     const int sortColumn = view->currentIndex().isValid() ? view->currentIndex().column() : column;
     const QString field = sortField(*query, view->dataModel()->fieldOfColumn(sortColumn));
     if (field.isEmpty())

@@ -3,6 +3,7 @@
 #include "ErrorGuard.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
 {
@@ -52,6 +53,18 @@ void DataGrid::followDataSet(int row)
     if (row >= 0 && row < m_model->rowCount())
         setCurrentIndex(m_model->index(row, column));
     m_syncing = false;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    DataSet *ds = dataSet();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && state() != EditingState && ds
+        && ds->isEditing()) {
+        ErrorGuard::run([ds] { ds->cancel(); });
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DataGrid::setReadOnly(bool readOnly)

@@ -27,6 +27,11 @@ public:
 Q_SIGNALS:
     void titleClicked(const QString &field, int column);
 
+protected:
+    // Esc outside a cell editor reverts the record being edited, as in any data grid: a change
+    // the data set refused to post can always be discarded.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void followDataSet(int row);
 

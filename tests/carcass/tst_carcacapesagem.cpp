@@ -93,6 +93,8 @@ private Q_SLOTS:
     void classBoundsThroughTheGrid_data();
     void classBoundsThroughTheGrid();
     void weightWithoutClassStaysInEdit();
+    void refusedCorrectionCanBeDiscarded_data();
+    void refusedCorrectionCanBeDiscarded();
     void importedLots_data();
     void importedLots();
     void closedLots_data();
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void newFromTheMenuIsRefused();
     void sortsByAClickedTitle_data();
     void sortsByAClickedTitle();
+    void sortingWritesAPendingCorrectionFirst_data();
+    void sortingWritesAPendingCorrectionFirst();
     void enterMovesToTheNextColumn();
     void statementsToLoadALot();
     void closingTheWindowWritesAPendingWeight();
@@ -459,6 +463,49 @@ void TestCarcacaPesagem::weightWithoutClassStaysInEdit()
     QVERIFY(!w->MainTable->isEditing());
     QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 90.0);
     QCOMPARE(weighingValue(1, u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 101);
+}
+
+void TestCarcacaPesagem::refusedCorrectionCanBeDiscarded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QStringList>("messages");
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+    const QString discard = u"A correção de peso não pôde ser gravada. Deseja descartá-la e sair?"_s;
+    QTest::newRow("Esc in the grid, then Sair") << u"esc"_s << true << QStringList{refused};
+    QTest::newRow("Sair, discarded") << u"discard"_s << true << QStringList{refused, refused, discard};
+    QTest::newRow("Sair, kept") << u"keep"_s << false << QStringList{refused, refused, discard};
+}
+
+void TestCarcacaPesagem::refusedCorrectionCanBeDiscarded()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closed);
+    QFETCH(QStringList, messages);
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 10.0, 10.0});
+    weighing({2, 1, 10.0, 10.0});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
+    grid->setCurrentIndex(grid->model()->index(1, 0)); // refused: no class for 610
+    QVERIFY(w->MainTable->isEditing());
+
+    if (how == u"esc"_s) {
+        grid->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!w->MainTable->isEditing());
+        QCOMPARE(w->MainTable->asDouble(u"PESO1"_s), 10.0);
+    } else {
+        m_env->dialogs->answers = {Dialogs::Ok, how == u"discard"_s ? Dialogs::Yes : Dialogs::No};
+    }
+    button(w.get(), u"B_Sair"_s)->click();
+    QCOMPARE(m_env->dialogs->texts(), messages);
+    QCOMPARE(!w->isVisible(), closed);
+    QCOMPARE(w->MainTable->isEditing(), !closed);
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 10.0);
 }
 
 void TestCarcacaPesagem::importedLots_data()
@@ -942,6 +989,43 @@ void TestCarcacaPesagem::sortsByAClickedTitle()
     for (int r = 0; r < w->MainTable->recordCount(); ++r)
         ids.append(w->MainTable->valueAt(r, w->MainTable->fieldIndex(u"ID_CARCACA_PESAGEM"_s)).toDouble());
     QCOMPARE(ids, order);
+}
+
+void TestCarcacaPesagem::sortingWritesAPendingCorrectionFirst_data()
+{
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("written, then sorted") << u"45"_s << true << 45.0;
+    QTest::newRow("refused, not sorted") << u"600"_s << false << 50.0;
+}
+
+void TestCarcacaPesagem::sortingWritesAPendingCorrectionFirst()
+{
+    QFETCH(QString, peso1);
+    QFETCH(bool, sorted);
+    QFETCH(double, stored);
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 50.0, 90.0});
+    weighing({2, 1, 60.0, 10.0});
+    weighing({3, 1, 40.0, 40.0});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO1"_s, peso1);
+    QVERIFY(w->MainTable->isEditing());
+    QHeaderView *header = grid->horizontalHeader();
+    const int section = columnOf(grid, u"PESO1"_s);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), stored);
+    QCOMPARE(w->MainTable->isEditing(), !sorted);
+    QList<double> ids;
+    for (int r = 0; r < w->MainTable->recordCount(); ++r)
+        ids.append(w->MainTable->valueAt(r, w->MainTable->fieldIndex(u"ID_CARCACA_PESAGEM"_s)).toDouble());
+    const QList<double> expected = sorted ? QList<double>{3, 1, 2} : QList<double>{1, 2, 3};
+    QCOMPARE(ids, expected);
 }
 
 void TestCarcacaPesagem::enterMovesToTheNextColumn()
