@@ -180,4 +180,11 @@
         <translation>No Weighing Classification is registered for the selected company.</translation>
     </message>
 </context>
+<context>
+    <name>LotLock</name>
+    <message>
+        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
+        <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
+    </message>
+</context>
 </TS>

@@ -180,4 +180,11 @@
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
 </context>
+<context>
+    <name>LotLock</name>
+    <message>
+        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
+        <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ImportUndo.h"
 
 #include "CarcacaPesagemQueries.h"
+#include "LotLock.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -11,13 +12,17 @@ ImportUndo::ImportUndo(const QSqlDatabase &db) : m_db(db) {}
 
 bool ImportUndo::run(double idLoteAbate, const QVariant &dataEncerramento) const
 {
+    const QString closed = tr("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo");
     if (!dataEncerramento.isNull() && !dataEncerramento.toString().isEmpty())
-        throw UserError(tr("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
+        throw UserError(closed);
     if (!Dialogs::confirm(tr("Confirma a exclusão das Carcaças Importadas? ")))
         return false;
 
     const QVariantMap params{{QStringLiteral("id_lote_abate"), idLoteAbate}};
     TransactionGuard transaction(m_db);
+    // The office may have closed the lot since it was loaded, or while the question was open.
+    if (LotLock::lock(m_db, idLoteAbate).encerrado)
+        throw LotChangedElsewhere(closed);
     for (const QString &statement : CarcacaPesagemQueries::undoImport())
         SqlStatement::exec(m_db, statement, params);
     transaction.commit();

@@ -13,7 +13,8 @@ public:
     explicit ImportUndo(const QSqlDatabase &db);
 
     // A closed lot (`dataEncerramento` set) throws UserError and nothing changes. Otherwise the
-    // user confirms; returns true when the weighings were removed, false when declined.
+    // user confirms; returns true when the weighings were removed, false when declined. A lot
+    // that another station closed in the meantime throws LotChangedElsewhere.
     bool run(double idLoteAbate, const QVariant &dataEncerramento) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "LotClosing.h"
 
 #include "ErpProcedure.h"
+#include "LotLock.h"
 #include "LotQuartering.h"
 
 #include "session/DatabaseHelpers.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
 
@@ -90,13 +92,34 @@ LotClosing::Outcome LotClosing::close(const Context &context)
     if (!confirmed)
         return Outcome::CountsNotSaved;
 
+    TransactionGuard transaction(m_db);
+    // Another station may have closed the lot since it was loaded.
+    if (LotLock::lock(m_db, currentLot(context)).encerrado)
+        refuse(LotLock::changedElsewhereText());
     ErpProcedure::call(m_db, ErpRoutines::encerrarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
     LotQuartering(m_db).GerarQuarteio(m_weighings);
+    transaction.commit();
     if (m_hooks.reloadLot)
         m_hooks.reloadLot();
     return Outcome::Closed;
+}
+
+void LotClosing::refuse(const QString &text)
+{
+    if (m_hooks.reloadLot)
+        m_hooks.reloadLot();
+    throw UserError(text);
+}
+
+void LotClosing::warnReleasedForInvoicing()
+{
+    Dialogs::warning(tr("Atenção!") + QLatin1Char('\n')
+                     + tr("Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.")
+                     + QLatin1Char('\n')
+                     + tr("Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."),
+                     nullptr, tr("Atenção"));
 }
 
 LotClosing::Outcome LotClosing::release(const Context &context)
@@ -106,20 +129,29 @@ LotClosing::Outcome LotClosing::release(const Context &context)
         QStringLiteral("SELECT DATA_LIBERACAO_FAT FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :id_lote_abate"),
         {{QStringLiteral("id_lote_abate"), context.idLoteEdit}});
     if (!liberacaoFat.isNull() && !liberacaoFat.toString().isEmpty()) {
-        Dialogs::warning(tr("Atenção!") + QLatin1Char('\n')
-                         + tr("Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.")
-                         + QLatin1Char('\n')
-                         + tr("Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."),
-                         nullptr, tr("Atenção"));
+        warnReleasedForInvoicing();
         return Outcome::ReleasedForInvoicing;
     }
     if (!Dialogs::confirm(tr("Este processo irá remover os Preços do Lote! Deseja continuar?")))
         return Outcome::Declined;
 
+    TransactionGuard transaction(m_db);
+    // Invoicing may have taken the lot while the question was open, or another station
+    // released it already.
+    const LotLock::State state = LotLock::lock(m_db, currentLot(context));
+    if (state.liberadoFaturamento) {
+        warnReleasedForInvoicing();
+        if (m_hooks.reloadLot)
+            m_hooks.reloadLot();
+        return Outcome::ReleasedForInvoicing;
+    }
+    if (state.found && !state.encerrado)
+        refuse(LotLock::changedElsewhereText());
     ErpProcedure::call(m_db, ErpRoutines::liberarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
     LotQuartering(m_db).EstornarQuarteio(m_weighings);
+    transaction.commit();
     if (m_hooks.reloadLot)
         m_hooks.reloadLot();
     return Outcome::Released;

@@ -68,6 +68,9 @@ public:
 
 private:
     Outcome close(const Context &context);
+    // Reloads the lot and throws UserError(text): its state changed at another station.
+    [[noreturn]] void refuse(const QString &text);
+    static void warnReleasedForInvoicing();
     Outcome release(const Context &context);
     double currentLot(const Context &context) const;
     QString composeAuditText(const QString &caption) const;

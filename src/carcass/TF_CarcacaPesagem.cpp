@@ -8,6 +8,7 @@
 #include "LotClosing.h"
 #include "LotEntry.h"
 #include "LotExhaustionCheck.h"
+#include "LotLock.h"
 #include "TF_CarcacaPesagemDetalhe.h"
 #include "TF_LoteAbateQuantidadeMortos.h"
 #include "WeighingDeleteRules.h"
@@ -807,7 +808,14 @@ void TF_CarcacaPesagem::bImportarCarcacaClick()
     const bool current = Q_loteAbate->isActive() && Q_loteAbate->hasCurrent();
     const double lote = current ? Q_loteAbate->asDouble(QStringLiteral("ID_LOTE_ABATE")) : 0;
     const QVariant encerramento = current ? Q_loteAbate->value(QStringLiteral("DATA_ENCERRAMENTO")) : QVariant();
-    if (ImportUndo(db()).run(lote, encerramento))
+    bool undone = false;
+    try {
+        undone = ImportUndo(db()).run(lote, encerramento);
+    } catch (const LotChangedElsewhere &) {
+        B_Localiza->click();
+        throw;
+    }
+    if (undone)
         B_Localiza->click();
 }
 

@@ -116,6 +116,8 @@ Dialogs::Button ScriptedDialogs::message(Kind kind, const QString &text, int but
                                          const QString &caption)
 {
     shown.append({kind, text, caption});
+    if (whileShown)
+        whileShown(shown.constLast());
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (kind == Kind::Confirmation)

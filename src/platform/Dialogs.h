@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -55,6 +56,8 @@ public:
 
     QList<Shown> shown;
     QList<Button> answers;
+    // Runs while a message is up, before it is answered: what happens elsewhere meanwhile.
+    std::function<void(const Shown &)> whileShown;
     QStringList files;
 
     QStringList texts() const;

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,9 +55,32 @@ Environment::~Environment()
     DataModule_Library = nullptr;
 }
 
+QSqlDatabase otherStation()
+{
+    const QSqlDatabase own = QSqlDatabase::database(TestDatabase::connectionName());
+    if (!TestDatabase::isPostgres())
+        return own;
+    const QString name = QStringLiteral("other_station");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(own, name);
+    if (!other.open())
+        qFatal("cannot open the other station's connection: %s", qPrintable(other.lastError().text()));
+    return other;
+}
+
+void atOtherStation(const QString &sql)
+{
+    QSqlQuery q(otherStation());
+    if (!q.exec(sql))
+        qFatal("the other station's statement failed: %s", qPrintable(q.lastError().text()));
+}
+
 void Environment::reset(int sessionCompany)
 {
     db = TestDatabase::fresh();
+    otherStation();
+    dialogs->whileShown = {};
     m_dm->Database1->detach();
     m_dm->Database1->attach(db);
     m_dm->SetEmpresa(sessionCompany);

@@ -80,6 +80,12 @@ void settlement(int id, int lote, int encerrado, const QVariant &cancelado);
 
 QVariant scalar(const QString &sql);
 
+// Another station on the same database: a session of its own on PostgreSQL; on SQLite (one
+// in-memory connection) the test's own connection stands in for it.
+QSqlDatabase otherStation();
+// Runs `sql` at the other station.
+void atOtherStation(const QString &sql);
+
 // A shown window (FormShow has run) with the lot edit empty.
 std::unique_ptr<TF_CarcacaPesagem> openWindow();
 // Types the lot number into the lot edit and leaves it, as a user does.

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void closingQuartersByConfiguration();
     void lotReleasedForInvoicingStaysClosed();
     void closeWithDeadAnimalCounts();
+    void lotStateChangedAtAnotherStation_data();
+    void lotStateChangedAtAnotherStation();
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deleteAWeighing_data();
     void deleteAWeighing();
@@ -830,6 +832,70 @@ void TestCarcacaPesagem::lotReleasedForInvoicingStaysClosed()
                          "Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."_s});
     QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+}
+
+// Another station changes the lot while this one asks its question: the write re-checks the
+// lot under its lock, refuses with the message the window would have given, and reloads.
+void TestCarcacaPesagem::lotStateChangedAtAnotherStation_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("captionAfter");
+    QTest::addColumn<int>("weighingsAfter");
+    const QString setClosed = u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = %1, USUARIO_ENCERRAMENTO = 'ESCRITORIO' "
+                              "WHERE ID_LOTE_ABATE = 1"_s;
+    const QString changed = u"Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados."_s;
+    QTest::newRow("undo import, closed meanwhile")
+        << false << u"bImportarCarcaca"_s << setClosed
+        << u"Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"_s << u"Li&berar"_s << 2;
+    QTest::newRow("close, closed meanwhile") << false << u"SpeedButton3"_s << setClosed << changed << u"Li&berar"_s << 2;
+    QTest::newRow("release, invoiced meanwhile")
+        << true << u"SpeedButton3"_s
+        << u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = %1 WHERE ID_LOTE_ABATE = 1"_s
+        << u"Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não pode ser alterado.\n"
+           "Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento."_s
+        << u"Li&berar"_s << 2;
+    QTest::newRow("release, released meanwhile")
+        << true << u"SpeedButton3"_s
+        << u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = NULL WHERE ID_LOTE_ABATE = 1"_s
+        << changed << u"&Encerrar"_s << 2;
+}
+
+void TestCarcacaPesagem::lotStateChangedAtAnotherStation()
+{
+    QFETCH(bool, closed);
+    QFETCH(QString, clicked);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    QFETCH(QString, captionAfter);
+    QFETCH(int, weighingsAfter);
+    reference();
+    lot(1, m_env->today, 10, closed ? QVariant(QDateTime(m_env->today, QTime(6, 0))) : QVariant(), 1);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    const QString stamp = TestDatabase::literal(QDateTime(m_env->today, QTime(9, 0)));
+    bool acted = false;
+    m_env->dialogs->whileShown = [&](const ScriptedDialogs::Shown &shown) {
+        if (acted || shown.kind != Dialogs::Kind::Confirmation)
+            return;
+        acted = true;
+        atOtherStation(meanwhile.contains(u"%1"_s) ? meanwhile.arg(stamp) : meanwhile);
+    };
+    button(w.get(), clicked)->click();
+    QVERIFY(acted);
+    const QStringList shown = m_env->dialogs->texts().mid(1) + m_env->errors;
+    QCOMPARE(shown, QStringList{refusal});
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), captionAfter);
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 1"_s).toInt(),
+             weighingsAfter);
+    // What the other station wrote stands.
+    if (meanwhile.contains(u"ESCRITORIO"_s))
+        QCOMPARE(scalar(u"SELECT USUARIO_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toString(),
+                 u"ESCRITORIO"_s);
 }
 
 void TestCarcacaPesagem::closeWithDeadAnimalCounts()
