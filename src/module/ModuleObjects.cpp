@@ -100,6 +100,11 @@ void ModuleObjects::destroyDataModule()
 ErrorGuard::Handler ModuleObjects::errorHandler()
 {
     return [](const std::exception &e) {
+        // The connection is re-opened at once where the server is back, so that the action the
+        // user repeats after reading the message works.
+        const auto *lost = dynamic_cast<const DatabaseError *>(&e);
+        if (lost && lost->connectionLost() && DataModule_Library)
+            DataModule_Library->Database1->restore();
         if (F_Erro) {
             F_Erro->Translate(e);
             return;

@@ -66,6 +66,30 @@ void DatabaseComponent::openOwn(const QSqlDatabase &settings, const QString &con
     }
 }
 
+bool DatabaseComponent::restore()
+{
+    if (!m_connection.isValid())
+        return false;
+    if (m_connection.isOpen())
+        return true;
+    constexpr qint64 retryAfterMs = 3000;
+    if (m_lastRestore.isValid() && m_lastRestore.elapsed() < retryAfterMs)
+        return false;
+    m_lastRestore.start();
+    // Closing through this copy closes the shared connection, so the host's handle opens again
+    // with it.
+    m_connection.close();
+    if (!m_connection.open())
+        return false;
+    try {
+        if (afterRestore)
+            afterRestore(!m_ownConnection.isEmpty());
+    } catch (const std::exception &e) {
+        qWarning("Database1: the re-opened session could not be prepared: %s", e.what());
+    }
+    return m_connection.isOpen();
+}
+
 QSqlDatabase DatabaseComponent::connection() const
 {
     if (!m_connection.isValid())
@@ -80,6 +104,7 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     siLangDispatcher_Main = new LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1->afterConnect = [this] { Database1AfterConnect(); };
+    Database1->afterRestore = [this](bool ownConnection) { Database1AfterRestore(ownConnection); };
     DataModuleCreate();
 }
 
@@ -116,18 +141,27 @@ double TDataModule_Library::defaultCompany() const
 
 void TDataModule_Library::Database1AfterConnect()
 {
+    runSessionStatements(true, defaultCompany());
+}
+
+void TDataModule_Library::Database1AfterRestore(bool ownConnection)
+{
+    // The host prepared its own session's rights; the module only puts back its own settings.
+    runSessionStatements(ownConnection, m_empresa.value_or(defaultCompany()));
+}
+
+void TDataModule_Library::runSessionStatements(bool withRole, double empresa)
+{
     Query q(Database1->connection());
     const SqlDialect &dialect = SqlDialect::of(q.database());
-    const QString role = SessionRole::statement(dialect, SessionRole::password());
+    const QString role = withRole ? SessionRole::statement(dialect, SessionRole::password()) : QString();
     if (!role.isEmpty()) {
         q.setSql(role);
         q.execSql();
     }
     q.setSql(dialect.procedureCall(ErpRoutines::setNlsParameters()));
     q.execSql();
-    q.setSql(dialect.procedureCall(ErpRoutines::setEmpresa(), {QStringLiteral(":empresa")}));
-    q.setParam(QStringLiteral("empresa"), defaultCompany());
-    q.execSql();
+    SetEmpresa(empresa);
 }
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)
@@ -137,6 +171,7 @@ void TDataModule_Library::SetEmpresa(double codigoEmpresa)
                  .procedureCall(ErpRoutines::setEmpresa(), {QStringLiteral(":empresa")}));
     q.setParam(QStringLiteral("empresa"), codigoEmpresa);
     q.execSql();
+    m_empresa = codigoEmpresa;
 }
 
 QSqlDatabase TDataModule_Library::database(const QString &name)
@@ -145,5 +180,8 @@ QSqlDatabase TDataModule_Library::database(const QString &name)
         throw Error(QStringLiteral("Unknown database: %1").arg(name));
     if (!DataModule_Library)
         throw Error(QStringLiteral("Database %1 is not connected").arg(name));
-    return DataModule_Library->Database1->connection();
+    QSqlDatabase db = DataModule_Library->Database1->connection();
+    // A failed re-open leaves the connection closed: the next statement reports it as lost.
+    DataModule_Library->Database1->restore();
+    return db;
 }

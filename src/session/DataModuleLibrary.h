@@ -2,11 +2,13 @@
 
 #include "platform/ComponentLocalizer.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class LanguageDispatcher;
 
@@ -38,9 +40,19 @@ public:
     // The connection; throws Error when none is attached.
     QSqlDatabase connection() const;
 
+    // Opens the connection again after the server or the network dropped it, and has the new
+    // session prepared as the lost one was (afterRestore, told whether the connection is the
+    // module's own). A connection the host handed over is re-opened through its handle, which
+    // the host shares. Tries at most once every few seconds, so that an action meeting a server
+    // still down does not wait for a connect timeout at every statement. Never throws: true
+    // when the connection is open afterwards.
+    bool restore();
+    std::function<void(bool ownConnection)> afterRestore;
+
 private:
     QSqlDatabase m_connection;
     QString m_ownConnection;
+    QElapsedTimer m_lastRestore;
 };
 
 // The module's one non-visual container: the database component and the language dispatcher.
@@ -63,6 +75,9 @@ public:
     void DataModuleCreate();
     // Prepares a session that Database1 opened itself (role, NLS, company).
     void Database1AfterConnect();
+    // Prepares the session of a re-opened connection: the role where the connection is the
+    // module's own, NLS, and the company the lost session had.
+    void Database1AfterRestore(bool ownConnection);
     // Makes the company the session's current company.
     void SetEmpresa(double codigoEmpresa);
 
@@ -71,7 +86,14 @@ public:
 
     // The database of that name ("Data_Base", matched without regard to case); throws Error
     // for another name or when nothing is attached.
+    // A connection found closed (lost) is re-opened first.
     static QSqlDatabase database(const QString &name = DatabaseComponent::databaseName());
+
+private:
+    void runSessionStatements(bool withRole, double empresa);
+
+    // The company last made the session's own, for a session that has to be prepared again.
+    std::optional<double> m_empresa;
 };
 
 extern TDataModule_Library *DataModule_Library;

@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QImage>
 #include <QSysInfo>
 #include <QtTest>
@@ -217,6 +218,55 @@ private Q_SLOTS:
         QCOMPARE(EmpresaAtual().toInt(), 4);
         m_dm->SetEmpresa(12);
         QCOMPARE(EmpresaAtual().toInt(), 12);
+    }
+
+    // The server ends the session (restarted, or the network cut it): the next use of the
+    // connection opens it again, with the session's company, whether the host owns the handle
+    // or the module opened its own.
+    void lostConnectionIsRestored_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the host's handle") << false;
+        QTest::newRow("the module's own connection") << true;
+    }
+
+    void lostConnectionIsRestored()
+    {
+        QFETCH(bool, own);
+        if (!TestDatabase::isPostgres())
+            QSKIP("SQLite runs in the process: there is no server to lose");
+        qputenv("VELOR_ROLE_PASSWORD", "ROLEPASSWORD123");
+        const QString name = QStringLiteral("station_connection");
+        {
+            QSqlDatabase station = QSqlDatabase::cloneDatabase(m_db, name);
+            QVERIFY(station.open());
+            m_dm->Database1->detach();
+            if (own)
+                m_dm->Database1->openOwn(station, name + QStringLiteral("_own"));
+            else
+                m_dm->Database1->attach(station);
+        }
+        const auto cleanup = qScopeGuard([this, &name] {
+            m_dm->Database1->detach();
+            m_dm->Database1->attach(m_db);
+            QSqlDatabase::removeDatabase(name);
+        });
+        QSqlDatabase module = m_dm->Database1->connection();
+        m_dm->SetEmpresa(5);
+
+        const QVariant pid = SqlStatement::scalar(module, QStringLiteral("SELECT pg_backend_pid()"));
+        SqlStatement::exec(m_db, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer), 5000)"),
+                           {{QStringLiteral("pid"), pid}});
+        // The first statement meets the loss.
+        QVERIFY(!errorOf([&] { SqlStatement::scalar(module, QStringLiteral("SELECT 1")); }).isEmpty());
+
+        const QSqlDatabase again = TDataModule_Library::database();
+        QVERIFY(again.isOpen());
+        QVERIFY(SqlStatement::scalar(again, QStringLiteral("SELECT pg_backend_pid()")) != pid);
+        QCOMPARE(EmpresaAtual().toInt(), 5);
+        if (own) // the module's own session takes its role again
+            QCOMPARE(SqlStatement::scalar(again, QStringLiteral("SELECT CURRENT_USER")).toString(),
+                     QStringLiteral("velor_user"));
     }
 
     void databaseNameIgnoresCase()
