@@ -124,6 +124,7 @@ private Q_SLOTS:
     void enterMovesToTheNextColumn();
     void statementsToLoadALot();
     void closingTheWindowWritesAPendingWeight();
+    void lostServerDoesNotTrapTheOperator();
     void checksForTheGenerationDialog();
     void translated_data();
     void translated();
@@ -1155,6 +1156,40 @@ void TestCarcacaPesagem::closingTheWindowWritesAPendingWeight()
     QVERIFY(!w->isVisible());
     QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 150.0);
     QCOMPARE(weighingValue(1, u"ID_CLASSIFICACAO_PESAGEM"_s).toInt(), 102);
+}
+
+void TestCarcacaPesagem::lostServerDoesNotTrapTheOperator()
+{
+    if (!TestDatabase::isPostgres())
+        QSKIP("SQLite runs in the process: there is no server to lose");
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO2"_s, u"150"_s);
+    QVERIFY(w->MainTable->isEditing());
+
+    // The server ends the session under the window.
+    const QVariant pid = scalar(u"SELECT pg_backend_pid()"_s);
+    atOtherStation(u"SELECT pg_terminate_backend(%1, 5000)"_s.arg(pid.toInt()));
+
+    // The correction cannot be written: the operator is told, asked, and leaves.
+    m_env->dialogs->answers = {Dialogs::Yes};
+    button(w.get(), u"B_Sair"_s)->click();
+    QCOMPARE(m_env->errors.size(), 1);
+    QVERIFY(!m_env->errors.first().isEmpty());
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"A correção de peso não pôde ser gravada. Deseja descartá-la e sair?"_s});
+    QVERIFY(!w->isVisible());
+
+    // The next action works on a connection opened again.
+    m_env->errors.clear();
+    auto again = openWindow();
+    typeLot(*again, 1);
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(again->MainTable->recordCount(), 1);
+    QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 100.0);
 }
 
 void TestCarcacaPesagem::checksForTheGenerationDialog()
