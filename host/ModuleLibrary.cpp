@@ -34,7 +34,7 @@ void ModuleLibrary::DBSync(QSqlDatabase *database)
 
 void ModuleLibrary::Ex_F_CarcacaPesagem(bool modal)
 {
-    m_show(nullptr, modal);
+    m_show(nullptr, modal ? 1 : 0);
 }
 
 void ModuleLibrary::LibExit()

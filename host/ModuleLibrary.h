@@ -21,7 +21,7 @@ public:
 
 private:
     using DBSyncFunction = void (*)(void *, void *, void *);
-    using ShowFunction = void (*)(void *, bool);
+    using ShowFunction = void (*)(void *, unsigned char); // the modal flag: a byte, non-zero is modal
     using ExitFunction = void (*)();
 
     QLibrary m_library;
