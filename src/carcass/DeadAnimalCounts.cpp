@@ -38,6 +38,11 @@ QStringList DeadAnimalCounts::modifySql()
     };
 }
 
+QStringList DeadAnimalCounts::countFields()
+{
+    return {QStringLiteral("QTDE_MORTOS_VIAGEM"), QStringLiteral("QTDE_MORTOS_SEQUESTRO")};
+}
+
 QStringList DeadAnimalCounts::checkSql()
 {
     return {

@@ -16,6 +16,9 @@ public:
     // The dialog's MainTable (parameter ID_LOTE_ABATE) and its update object's modify statement.
     static QStringList selectSql();
     static QStringList modifySql();
+    // The fields the modify statement writes that the select reads through COALESCE: the
+    // update object leaves them out of its check against the stored row.
+    static QStringList countFields();
     // Q_ValidaDados (parameters ID_LOTE_ABATE, CODIGO_EMPRESA).
     static QStringList checkSql();
 

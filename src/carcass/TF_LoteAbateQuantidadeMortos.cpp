@@ -38,6 +38,7 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget *parent) : TF
     UPD_MainTable = new UpdateSql(this);
     UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
     UPD_MainTable->modifySql = DeadAnimalCounts::modifySql();
+    UPD_MainTable->uncheckedFields = DeadAnimalCounts::countFields();
     query->setUpdateObject(UPD_MainTable);
     for (const QString &field :
          {QStringLiteral("PESO_MORTOS_VIAGEM"), QStringLiteral("PESO_MORTOS_SEQUESTRO"), QStringLiteral("PESO_TOTAL_MORTOS")})

@@ -231,6 +231,7 @@ void TestDeadAnimalCounts::savedCounts()
     Query counts(env.db);
     UpdateSql update;
     update.modifySql = DeadAnimalCounts::modifySql();
+    update.uncheckedFields = DeadAnimalCounts::countFields();
     counts.setUpdateObject(&update);
     counts.setCachedUpdates(true);
     counts.setSql(DeadAnimalCounts::selectSql());

@@ -254,6 +254,7 @@ void TestLotClosing::closeWithCountsDialogWork()
         Query counts(env.db);
         UpdateSql update;
         update.modifySql = DeadAnimalCounts::modifySql();
+        update.uncheckedFields = DeadAnimalCounts::countFields();
         counts.setUpdateObject(&update);
         counts.setCachedUpdates(true);
         counts.setSql(DeadAnimalCounts::selectSql());

@@ -382,8 +382,9 @@ void TestWeighingRules::postWritesAtOnce()
     t.edit();
     t.setValue(QStringLiteral("PESO2"), 110.0);
     t.post();
-    // The class look-up and the modify statement; no transaction around them.
-    QCOMPARE(StatementCounter::count(env.db), 2);
+    // The class look-up, then the modify statement after the read that checks the row is as
+    // it was read, both in a transaction of their own that is over when the post returns.
+    QCOMPARE(StatementCounter::count(env.db), 1 + 4);
     QVERIFY(!t.updatesPending());
     QVERIFY(!Transactions::inTransaction(env.db));
     QCOMPARE(number(QStringLiteral("SELECT PESO2 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 2")), 110.0);

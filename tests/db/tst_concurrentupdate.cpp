@@ -147,6 +147,32 @@ private Q_SLOTS:
         QVERIFY(rowIs("ID_PESAGEM = 2 AND PESO2 = 50"));
     }
 
+    // A window that reads a column through an expression names the field as unchecked: its
+    // old value is not what the row holds, and that is no other station's doing.
+    void fieldsReadThroughAnExpressionCanBeLeftOut_data()
+    {
+        QTest::addColumn<bool>("unchecked");
+        QTest::newRow("checked") << false;
+        QTest::newRow("unchecked") << true;
+    }
+    void fieldsReadThroughAnExpressionCanBeLeftOut()
+    {
+        QFETCH(bool, unchecked);
+        StationPair::exec(stations->here(), "UPDATE cu_pesagem SET PESO2 = NULL");
+        Weighings here(stations->here());
+        here.q.setSql("SELECT ID_PESAGEM, PESO1, COALESCE(PESO2, 0) PESO2, CARCACA FROM cu_pesagem ORDER BY ID_PESAGEM");
+        here.q.open();
+        if (unchecked)
+            here.upd.uncheckedFields = {"peso2"};
+        here.setPeso1(110.75);
+        if (!unchecked) {
+            QVERIFY_THROWS_EXCEPTION(RecordChangedError, applyInTransaction(here.q));
+            return;
+        }
+        applyInTransaction(here.q);
+        QVERIFY(rowIs("ID_PESAGEM = 1 AND PESO1 = 110.75 AND PESO2 = 0"));
+    }
+
     void refusedRecordCanBeReadAgain_data()
     {
         QTest::addColumn<QString>("other");

@@ -313,6 +313,31 @@ private Q_SLOTS:
         QCOMPARE(StatementCounter::count(db), qint64(1 + 2 * 2 + 1));
     }
 
+    // Opening again with other parameters runs the statement kept prepared on the connection,
+    // instead of preparing, running and releasing it each time.
+    void reopenKeepsTheStatementPrepared()
+    {
+        if (!TestDatabase::isPostgres())
+            QSKIP("only PostgreSQL shows its prepared statements");
+        const auto prepared = [&] {
+            return SqlStatement::scalar(db, "SELECT COUNT(*) FROM pg_prepared_statements").toInt();
+        };
+        const int before = prepared();
+        Query q(db);
+        q.setSql("SELECT NOME FROM ds_item WHERE ID_ITEM = :id");
+        for (int id : {1, 2, 3, 1}) {
+            q.close();
+            q.setParam("id", id);
+            q.open();
+            QCOMPARE(q.asString("NOME"), QString(id == 1 ? "José" : id == 2 ? "ana" : "Zé"));
+            QCOMPARE(prepared(), before + 1);
+        }
+        q.setSql("SELECT NOME FROM ds_item WHERE ID_ITEM = :id OR ID_ITEM = :id + 1");
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        QCOMPARE(prepared(), before + 1); // the old text's statement went with it
+    }
+
     void serverClockAndUser()
     {
         const SqlDialect &d = SqlDialect::of(db);

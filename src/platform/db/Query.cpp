@@ -14,6 +14,8 @@ Query::Query(QObject *parent) : DataSet(parent) {}
 
 Query::Query(const QSqlDatabase &db, QObject *parent) : DataSet(parent), m_db(db) {}
 
+Query::~Query() = default;
+
 void Query::setSql(const QStringList &lines)
 {
     close();
@@ -107,7 +109,21 @@ void Query::refreshCurrent()
 
 QList<DataSet::Record> Query::fetchRows()
 {
-    QSqlQuery q = SqlStatement::exec(m_db, sqlText(), m_params);
+    const QString text = sqlText();
+    if (SqlStatement::parameterNames(text).isEmpty()) {
+        // Without parameters the text goes as it is, in one round trip already.
+        QSqlQuery q = SqlStatement::exec(m_db, text);
+        return readRows(q);
+    }
+    if (!m_prepared || !m_prepared->isFor(m_db, text))
+        m_prepared = std::make_unique<PreparedStatement>(m_db, text);
+    QList<Record> rows = readRows(m_prepared->select(m_params));
+    m_prepared->finish();
+    return rows;
+}
+
+QList<DataSet::Record> Query::readRows(QSqlQuery &q)
+{
     const QSqlRecord rec = q.record();
     QList<Field> defs;
     for (int i = 0; i < rec.count(); ++i) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "DataSet.h"
+#include "SqlStatement.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <memory>
 
 // A data set filled from a SELECT. Its SQL is a list of lines (sorting and filtering rewrite the
 // lines after the marker comments); parameters are named; the rows are fetched into memory.
@@ -19,6 +22,7 @@ public:
     Query(const QSqlDatabase &db, QObject *parent = nullptr);
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    ~Query() override;
     QSqlDatabase database() const { return m_db; }
 
     // Changing the SQL closes the query.
@@ -51,7 +55,13 @@ private:
     // A fetched value as data sets hold it; SQLite answers dates as text.
     QVariant fromEngine(const QVariant &v, const QString &fieldName) const;
 
+    // The rows of an open query as data sets hold them; sets the fields.
+    QList<Record> readRows(QSqlQuery &q);
+
     QSqlDatabase m_db;
+    // The statement of the last open stays prepared on its connection while the text is the
+    // same: opening again (another lot, another search) is one round trip.
+    std::unique_ptr<PreparedStatement> m_prepared;
     QStringList m_sql;
     QVariantMap m_params;
     QStringList m_dateFields;

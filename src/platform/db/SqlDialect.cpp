@@ -7,23 +7,32 @@
 
 #include "platform/Errors.h"
 
+#include <QSqlField>
+
 QVariantMap SqlDialect::nextValuesParams(const QString &, int) const
 {
     return {};
 }
 
-int SqlDialect::columnScale(const QSqlDatabase &, const QString &, const QString &, const QSqlField &field) const
+QList<int> SqlDialect::columnScales(const QSqlDatabase &, const QString &, const QStringList &columns,
+                                    const QSqlRecord &fields) const
 {
-    switch (field.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return 0;
-    default:
-        // The drivers give a numeric column's scale as the field's precision.
-        return field.precision();
+    QList<int> scales;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QSqlField field = fields.field(i);
+        switch (field.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            scales.append(0);
+            break;
+        default:
+            // The drivers give a numeric column's scale as the field's precision.
+            scales.append(field.precision());
+        }
     }
+    return scales;
 }
 
 const SqlDialect &SqlDialect::of(Engine engine)

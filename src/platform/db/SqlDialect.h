@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlField>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,10 +49,10 @@ public:
     // engine locks the whole database for a writer instead).
     virtual QString rowLockClause() const { return {}; }
 
-    // The number of decimals `column` of `table` holds (0 for integers), -1 when it declares
-    // none. `field` is the column as a SELECT of it describes it.
-    virtual int columnScale(const QSqlDatabase &db, const QString &table, const QString &column,
-                            const QSqlField &field) const;
+    // The number of decimals each of `columns` of `table` holds (0 for integers), -1 for one
+    // that declares none. `fields` describes the columns as a SELECT of them, in that order.
+    virtual QList<int> columnScales(const QSqlDatabase &db, const QString &table, const QStringList &columns,
+                                    const QSqlRecord &fields) const;
 
     // The one-row table of SELECTs without a table.
     QString dual() const { return QStringLiteral("DUAL"); }

@@ -148,9 +148,10 @@ PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
     prepareQuery(m_query);
 }
 
-int PreparedStatement::exec(const QVariantMap &params)
+QSqlQuery &PreparedStatement::select(const QVariantMap &params)
 {
     StatementCounter::add(m_db);
+    m_query.finish();
     if (!m_prepared) {
         if (!m_query.prepare(m_parsed.sql))
             fail(m_db, m_query, m_sql);
@@ -161,7 +162,12 @@ int PreparedStatement::exec(const QVariantMap &params)
         m_query.bindValue(i, dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
     if (!m_query.exec())
         fail(m_db, m_query, m_sql);
-    const int affected = m_query.numRowsAffected();
+    return m_query;
+}
+
+int PreparedStatement::exec(const QVariantMap &params)
+{
+    const int affected = select(params).numRowsAffected();
     m_query.finish();
     return affected;
 }

@@ -39,8 +39,8 @@ public:
     static QString maskedText(const QString &sql);
 };
 
-// One statement prepared once and run many times (cached updates, bulk writes): each run is a
-// single round trip instead of prepare, execute and release.
+// One statement prepared once and run many times (cached updates, bulk writes, a query opened
+// again): each run is a single round trip instead of prepare, execute and release.
 class PreparedStatement
 {
 public:
@@ -53,6 +53,10 @@ public:
     }
     // Runs the statement; returns the rows it affected.
     int exec(const QVariantMap &params);
+    // Runs a statement that answers rows: the result stays on the query, positioned before
+    // its first row, until finish() or the next run.
+    QSqlQuery &select(const QVariantMap &params);
+    void finish() { m_query.finish(); }
 
 private:
     QSqlDatabase m_db;

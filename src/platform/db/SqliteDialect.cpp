@@ -1,11 +1,8 @@
 #include "SqliteDialect.h"
 
 #include "SqlIdentifier.h"
-#include "StatementCounter.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
-#include <QSqlQuery>
 
 QString SqliteDialect::nextValuesSql(const QString &, int) const
 {
@@ -52,26 +49,4 @@ QVariant SqliteDialect::toBind(const QVariant &value) const
     default:
         return value;
     }
-}
-
-int SqliteDialect::columnScale(const QSqlDatabase &db, const QString &table, const QString &column,
-                               const QSqlField &) const
-{
-    // The driver does not pass the declared type on; the table's definition has it.
-    const QStringList parts = table.split(QLatin1Char('.'));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT type FROM pragma_table_info(?, ?) WHERE name = ? COLLATE NOCASE"));
-    q.addBindValue(parts.last().trimmed());
-    q.addBindValue(parts.size() > 1 ? parts.first().trimmed() : QStringLiteral("main"));
-    q.addBindValue(column.split(QLatin1Char('.')).last().remove(QLatin1Char('"')).trimmed());
-    StatementCounter::add(db);
-    if (!q.exec() || !q.next())
-        return -1;
-    const QString type = q.value(0).toString();
-    static const QRegularExpression scaled(QStringLiteral("\\(\\s*\\d+\\s*,\\s*(\\d+)\\s*\\)"));
-    static const QRegularExpression integral(QStringLiteral("int|\\(\\s*\\d+\\s*\\)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = scaled.match(type); m.hasMatch())
-        return m.captured(1).toInt();
-    return integral.match(type).hasMatch() ? 0 : -1;
 }

@@ -2,7 +2,9 @@
 
 #include "SqlDialect.h"
 
-// SQLite keeps its sequences in the table velor_sequence and its dates as ISO text.
+// SQLite keeps its sequences in the table velor_sequence and its dates as ISO text. Its decimal
+// columns keep the very double they were given (no declared scale), so a column read back
+// compares with the value written at any scale.
 class SqliteDialect : public SqlDialect
 {
 public:
@@ -16,8 +18,6 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     QVariant toBind(const QVariant &value) const override;
-    int columnScale(const QSqlDatabase &db, const QString &table, const QString &column,
-                    const QSqlField &field) const override;
 
     static QString dateText(const QDateTime &value);
 };

@@ -7,6 +7,7 @@
 #include "platform/RecordChangedError.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -154,17 +155,20 @@ StaleRecordCheck::StaleRecordCheck(const QString &statement)
     }
 }
 
-int StaleRecordCheck::scaleOf(const QSqlDatabase &db, int column, const QSqlField &field) const
+int StaleRecordCheck::scaleOf(const QSqlDatabase &db, int column, const QSqlRecord &fields) const
 {
-    const QString key = db.connectionName() + QLatin1Char('\n') + m_columns.at(column).column;
-    auto it = m_scales.constFind(key);
-    if (it == m_scales.constEnd())
-        it = m_scales.insert(key, SqlDialect::of(db).columnScale(db, m_table, m_columns.at(column).column, field));
-    return *it;
+    auto it = m_scales.constFind(db.connectionName());
+    if (it == m_scales.constEnd()) {
+        QStringList columns;
+        for (const Column &c : m_columns)
+            columns.append(c.column);
+        it = m_scales.insert(db.connectionName(), SqlDialect::of(db).columnScales(db, m_table, columns, fields));
+    }
+    return it->value(column, -1);
 }
 
 void StaleRecordCheck::verify(const QSqlDatabase &db, const DataSet &dataSet, const DataSet::Record &record,
-                              const QVariantMap &params) const
+                              const QVariantMap &params, const QStringList &unchecked) const
 {
     if (!comparesColumns())
         return;
@@ -173,15 +177,18 @@ void StaleRecordCheck::verify(const QSqlDatabase &db, const DataSet &dataSet, co
         columns.append(c.column);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
                             .arg(columns.join(QStringLiteral(", ")), m_table, m_where, SqlDialect::of(db).rowLockClause());
-    QSqlQuery q = SqlStatement::exec(db, sql, params);
+    if (!m_read || !m_read->isFor(db, sql))
+        m_read = std::make_unique<PreparedStatement>(db, sql);
+    QSqlQuery &q = m_read->select(params);
+    const auto finish = qScopeGuard([this] { m_read->finish(); });
     if (!q.next())
         throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Deleted);
     const QSqlRecord fields = q.record();
     for (int i = 0; i < m_columns.size(); ++i) {
         const int f = dataSet.fieldIndex(m_columns.at(i).field);
-        if (f < 0)
-            continue; // the update object reports the unknown field itself
-        if (!sameValue(q.value(i), record.old.value(f), [&] { return scaleOf(db, i, fields.field(i)); }))
+        if (f < 0 || unchecked.contains(m_columns.at(i).field, Qt::CaseInsensitive))
+            continue; // (an unknown field is reported by the update object itself)
+        if (!sameValue(q.value(i), record.old.value(f), [&] { return scaleOf(db, i, fields); }))
             throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Changed);
     }
     if (q.next()) // the condition is no key: the statement would write several rows

@@ -50,7 +50,7 @@ void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::U
     std::optional<TransactionGuard> transaction;
     if (kind == DataSet::UpdateKind::Modified && writer->check.comparesColumns()) {
         transaction.emplace(db);
-        writer->check.verify(db, dataSet, record, params);
+        writer->check.verify(db, dataSet, record, params, uncheckedFields);
     }
     writer->check.verifyAffected(writer->statement.exec(params));
     if (transaction)

@@ -24,6 +24,10 @@ public:
     QStringList modifySql;
     QStringList insertSql;
     QStringList deleteSql;
+    // Fields the modify statement writes whose values were not read as the column holds them
+    // (COALESCE(column, 0), a figure computed in the window): left out of the check that the
+    // row still holds the record's old values.
+    QStringList uncheckedFields;
 
     // Runs the statement of `kind` for `record` of `dataSet` (comment-only statements are
     // accepted and send nothing). Throws RecordChangedError when another station changed or
