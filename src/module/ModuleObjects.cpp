@@ -2,6 +2,9 @@
 
 #include "session/DataModuleLibrary.h"
 
+#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
+
 #include "errors/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -30,6 +33,7 @@ void ModuleObjects::createAll(QWidget *owner)
     createPesquisaGlobal5Report(owner);
     createErro(owner);
     createDataModule(owner);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
 }
 
 void ModuleObjects::destroyAll()

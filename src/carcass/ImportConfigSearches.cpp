@@ -1,0 +1,96 @@
+#include "ImportConfigSearches.h"
+
+#include "session/DatabaseHelpers.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// The address statement with the company as `company` (a bound name or a number).
+QString addressStatement(const QString &company)
+{
+    return QStringList{
+        QStringLiteral("SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\""),
+        QStringLiteral("  FROM VELOR_MAT.ENDERECO_ALMOXARIFADO E"),
+        QStringLiteral("  JOIN VELOR_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO"),
+        QStringLiteral("  JOIN VELOR_MAT.CAMARA CAMARA ON CAMARA.ID_CAMARA = E.ID_CAMARA"),
+        QStringLiteral(" WHERE CAMARA.TIPO_CAMARA IN ('C', 'S')"),
+        QStringLiteral("   AND A.CODIGO_EMPRESA = %1").arg(company),
+        QStringLiteral("   AND E.ATIVO = 1"),
+        QStringLiteral("   AND CAMARA.ATIVO = 1"),
+        QStringLiteral(" ORDER BY CAMARA.SEQUENCIA_ARMAZENAGEM"),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+QString codeAndDescription(const QString &code, const QString &table, const QString &where = {})
+{
+    QString sql = QStringLiteral("SELECT %1 \"Código\", DESCRICAO \"Descrição\"\n  FROM %2").arg(code, table);
+    if (!where.isEmpty())
+        sql += QStringLiteral("\n WHERE ") + where;
+    return sql;
+}
+
+} // namespace
+
+QString ImportConfigSearches::activeSpecies()
+{
+    return codeAndDescription(QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("VELOR_PEC.ESPECIE_GADO"),
+                              QStringLiteral("ATIVO = 1"));
+}
+
+QString ImportConfigSearches::activeSpecies(QChar sexo)
+{
+    // Only the two sexes enter the text, never anything else.
+    const QString sex = sexo == QLatin1Char('F') ? QStringLiteral("F") : QStringLiteral("M");
+    return codeAndDescription(QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("VELOR_PEC.ESPECIE_GADO"),
+                              QStringLiteral("ATIVO = 1 AND SEXO = '%1'").arg(sex));
+}
+
+QString ImportConfigSearches::destinations()
+{
+    return codeAndDescription(QStringLiteral("ID_TIPIFICACAO_GADO"), QStringLiteral("VELOR_PEC.TIPIFICACAO_GADO"));
+}
+
+QString ImportConfigSearches::typifications()
+{
+    return codeAndDescription(QStringLiteral("ID_TIPIFICACAO_CARCACA"), QStringLiteral("VELOR_PEC.TIPIFICACAO_CARCACA"));
+}
+
+QString ImportConfigSearches::qualities()
+{
+    return codeAndDescription(QStringLiteral("ID_QUALIDADE_CARCACA"), QStringLiteral("VELOR_PEC.QUALIDADE_CARCACA"));
+}
+
+QString ImportConfigSearches::ages()
+{
+    return codeAndDescription(QStringLiteral("CODIGO_IDADE"), QStringLiteral("VELOR_PEC.IDADE"));
+}
+
+QString ImportConfigSearches::suppliers()
+{
+    return QStringLiteral("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
+                          "  FROM VELOR_MAT.FORNECEDOR");
+}
+
+QString ImportConfigSearches::addresses(int codigoEmpresa)
+{
+    // The search dialog takes a complete statement: the company enters as a whole number.
+    return addressStatement(QString::number(codigoEmpresa));
+}
+
+QString ImportConfigSearches::MontaSqlEndereco(const QSqlDatabase &db, bool validate, const QVariant &code)
+{
+    const int company = EmpresaAtual().toInt();
+    if (!validate)
+        return addresses(company);
+    const QString sql = QStringLiteral("SELECT ENDERECOS.\"Descrição\"\n  FROM (%1) ENDERECOS\n"
+                                       " WHERE ENDERECOS.\"Código\" = :codigo")
+                            .arg(addressStatement(QStringLiteral(":empresa")));
+    QSqlQuery q = SqlStatement::exec(db, sql,
+                                     {{QStringLiteral("empresa"), double(company)},
+                                      {QStringLiteral("codigo"), code.toDouble()}});
+    return q.next() ? q.value(0).toString() : QString();
+}

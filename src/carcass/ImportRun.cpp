@@ -1,0 +1,277 @@
+#include "ImportRun.h"
+
+#include "DeParaMappings.h"
+#include "ImportReclassification.h"
+#include "ImportSettings.h"
+#include "LotExhaustionCheck.h"
+#include "LotLock.h"
+#include "NumberText.h"
+#include "TCarcacaPesagem.h"
+#include "WeighingFileReader.h"
+#include "WeightClassTable.h"
+
+#include "session/DatabaseHelpers.h"
+#include "platform/Errors.h"
+#include "platform/db/BulkInsert.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/db/Transaction.h"
+
+#include <map>
+
+namespace {
+
+// A value the carcass needs that neither the line nor the configuration gave.
+[[noreturn]] void missing(const QString &field, int lineNumber)
+{
+    throw UserError(ImportRun::tr("Linha %1: falta o valor de \"%2\", que não foi importado do arquivo nem "
+                                  "configurado como padrão.")
+                        .arg(lineNumber)
+                        .arg(field));
+}
+
+double required(const QVariant &value, const QString &field, int lineNumber)
+{
+    if (value.isNull())
+        missing(field, lineNumber);
+    return WeighingFileReader::toNumber(value, lineNumber);
+}
+
+Decimal requiredWeight(const QVariant &value, const QString &field, int lineNumber)
+{
+    if (value.isNull())
+        missing(field, lineNumber);
+    return WeighingFileReader::toWeight(value, lineNumber);
+}
+
+// Every value but the terminal name and the occurrence is bound as a number, so an empty one
+// (the default address when none is configured) is written as 0.
+QVariant number(const QVariant &value)
+{
+    return value.isNull() ? 0.0 : value.toDouble();
+}
+
+QList<BulkInsert::Column> carcassColumns()
+{
+    QList<BulkInsert::Column> columns;
+    for (const char *name : {"ID_CARCACA_PESAGEM", "ID_CLASSIFICACAO_PESAGEM", "CARCACA1", "CARCACA2", "PESO1", "PESO2",
+                             "ID_QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA_B", "ID_TIPIFICACAO_GADO", "ID_LOTE_ABATE",
+                             "ID_ESPECIE_GADO", "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "ORIGEM",
+                             "MODIFICADO", "TARA", "ID_OCORRENCIA_ABATE", "NOME_TERMINAL", "ID_IDADE",
+                             "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
+        columns.append({QLatin1String(name), qstrcmp(name, "ORIGEM") == 0 ? QStringLiteral("'M'") : QString()});
+    return columns;
+}
+
+QList<BulkInsert::Column> importColumns()
+{
+    QList<BulkInsert::Column> columns;
+    for (const char *name : {"ID_CARCACA_PESAGEM_IMPORTACAO", "ID_CARCACA_PESAGEM", "DATA_ABATE", "SEQUENCIA_ABATE",
+                             "ID_ESPECIE", "ID_IDADE", "SELECIONADO"})
+        columns.append({QLatin1String(name), QString()});
+    return columns;
+}
+
+} // namespace
+
+ImportRun::ImportRun(const QSqlDatabase &db, Lot lot) : m_db(db), m_lot(std::move(lot)) {}
+
+ImportRun::~ImportRun() = default;
+
+QString ImportRun::fileText(const QStringList &lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString &line : lines)
+        text += line + QLatin1String("\r\n");
+    return text;
+}
+
+int ImportRun::run(const QStringList &lines)
+{
+    m_pending.clear();
+    m_halves = 0;
+    firstPhase(lines);
+    writePhase(lines);
+    return int(m_pending.size());
+}
+
+void ImportRun::firstPhase(const QStringList &lines)
+{
+    m_settings = std::make_unique<ImportSettings>(ImportSettings::load(m_db, m_lot.codigoEmpresa));
+    const DeParaMappings mappings = DeParaMappings::load(m_db, m_settings->codigoFornecedor);
+    m_reclassification = std::make_unique<ImportReclassification>(m_db, *m_settings);
+    m_classes = std::make_unique<WeightClassTable>(m_db, m_lot.codigoEmpresa);
+    const LotExhaustionCheck::Heads heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
+    m_cabecas = heads.cabecas;
+    m_pesadas = heads.pesadas;
+
+    const WeighingFileReader reader(m_settings->layout, m_settings->defaults, {m_lot.data, m_lot.lote},
+                                    [&mappings](WeighingFileReader::Coded field, const QString &code) {
+                                        return mappings.translate(field, code);
+                                    });
+    const int count = int(lines.size());
+    if (progress)
+        progress(0, count);
+    TCarcacaPesagem record;
+    std::map<double, qsizetype> bySequence;
+    for (int i = 0; i < count; ++i) {
+        const QString &line = lines.at(i);
+        const int lineNumber = i + 1;
+        if (!WeighingFileReader::isBlank(line)) {
+            reader.read(line, lineNumber, record);
+            const double sequencia = required(record.sequencia_abate, QStringLiteral("Sequência Abate"), lineNumber);
+            const auto found = bySequence.find(sequencia);
+            if (found != bySequence.end()) {
+                // The animal's second line: its "Peso 1" is the carcass's second weight.
+                PendingCarcass &carcass = m_pending[found->second];
+                carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
+                if (!record.peso2.isNull())
+                    WeighingFileReader::toWeight(record.peso2, lineNumber);
+                classify(carcass);
+            } else {
+                newAnimal(record, sequencia, lineNumber);
+                bySequence.emplace(sequencia, m_pending.size() - 1);
+            }
+        }
+        if (progress)
+            progress(lineNumber, count);
+    }
+    // Nothing to import is no import: no flag, and no file stored under a lot it does not fill.
+    if (m_pending.isEmpty())
+        throw UserError(tr("Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."));
+    if (m_settings->validarQuantidadeCabecas)
+        VerificaQuantidadeLote(double(m_pending.size()));
+}
+
+void ImportRun::newAnimal(const TCarcacaPesagem &record, double sequencia, int lineNumber)
+{
+    VerificaSaldoLote(double(m_pending.size()) + 1);
+    const ImportSettings &s = *m_settings;
+    PendingCarcass c;
+    c.sequenciaAbate = sequencia;
+    const auto idade = qint64(required(record.id_idade, QStringLiteral("Idade"), lineNumber));
+    const bool selecionado = record.registro_selecionado_reclassificacao_idade == QLatin1String("X");
+    c.idIdade = m_reclassification->ReclassificaIdade(idade, s.idIdadeRebaixa, selecionado, s.idadeMesesAbaixo);
+    c.idIdadeOriginal = idade;
+    const auto especie = qint64(required(record.id_especie_gado, QStringLiteral("Gênero"), lineNumber));
+    c.idEspecieGado = double(m_reclassification->ReclassificaEspecie(especie, c.idIdade, s.femeaMesesAcima,
+                                                                     s.machoMesesAcima, s.idEspecieFemea,
+                                                                     s.idEspecieMacho));
+    c.idEspecieGadoOriginal = especie;
+    c.selecionadoReclassificacao = record.registro_selecionado_reclassificacao_idade;
+    c.idTipificacaoGado = required(record.id_tipificacao_gado, QStringLiteral("Destino"), lineNumber);
+    c.peso1 = record.peso1.isNull() ? Decimal() : WeighingFileReader::toWeight(record.peso1, lineNumber);
+    c.peso2 = record.peso2.isNull() ? Decimal() : WeighingFileReader::toWeight(record.peso2, lineNumber);
+    classify(c);
+    c.carcaca1 = m_halves + 1;
+    c.carcaca2 = m_halves + 2;
+    m_halves += 2;
+    c.idQualidadeCarcaca = required(record.id_qualidade_carcaca, QStringLiteral("Qualidade"), lineNumber);
+    c.idTipificacaoCarcaca = required(record.id_tipificacao_carcaca, QStringLiteral("Tipificação"), lineNumber);
+    c.idEnderecoAlmoxarifado = record.id_endereco_almoxarifado;
+    m_pending.append(c);
+}
+
+void ImportRun::classify(PendingCarcass &carcass) const
+{
+    const std::optional<double> id = m_classes->find(carcass.idEspecieGado, carcass.peso1 + carcass.peso2);
+    if (!id)
+        throw UserError(tr("Classificação Pesagem não cadastrada para a empresa selecionada."));
+    carcass.idClassificacaoPesagem = *id;
+}
+
+void ImportRun::VerificaSaldoLote(double quantidade) const
+{
+    const double restantes = m_cabecas - m_pesadas;
+    if (restantes < quantidade)
+        throw UserError(tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade "
+                           "restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
+                            .arg(NumberText::plain(quantidade), NumberText::plain(restantes),
+                                 NumberText::plain(m_cabecas), NumberText::plain(m_pesadas)));
+}
+
+void ImportRun::VerificaQuantidadeLote(double quantidade) const
+{
+    if (quantidade != m_cabecas)
+        throw UserError(tr("Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do "
+                           "Lote (%2)")
+                            .arg(NumberText::plain(quantidade), NumberText::plain(m_cabecas)));
+}
+
+void ImportRun::writePhase(const QStringList &lines)
+{
+    const int count = int(m_pending.size());
+    if (progress)
+        progress(0, count);
+    const QList<double> keys = ProximosSequenciais(QStringLiteral("velor_pec.sq_carcaca_pesagem"), count);
+    const QList<double> importKeys = ProximosSequenciais(QStringLiteral("velor_pec.sq_carcaca_pesagem_importacao"), count);
+    const double fileKey = ProximoSequencial(QStringLiteral("velor_pec.sq_lote_abate_arquivo"));
+
+    int statement = 0;
+    const auto step = [this, &statement] {
+        ++statement;
+        if (beforeWrite)
+            beforeWrite(statement);
+    };
+    const QVariantMap lotParam{{QStringLiteral("id_lote_abate"), m_lot.idLoteAbate}};
+
+    TransactionGuard transaction(m_db);
+    // The lot may have been closed, or weighed at another station, since the file was read.
+    step();
+    const LotLock::State state = LotLock::lock(m_db, m_lot.idLoteAbate);
+    if (!state.found || state.encerrado)
+        throw LotChangedElsewhere(LotLock::changedElsewhereText());
+    step();
+    const LotExhaustionCheck::Heads heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
+    m_cabecas = heads.cabecas;
+    m_pesadas = heads.pesadas;
+    VerificaSaldoLote(count);
+
+    const double tara = number(m_lot.tara).toDouble();
+    BulkInsert carcasses(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM"), carcassColumns());
+    BulkInsert imports(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO"), importColumns());
+    carcasses.beforeStatement = step;
+    imports.beforeStatement = step;
+    for (int i = 0; i < count; ++i) {
+        PendingCarcass &c = m_pending[i];
+        c.idCarcacaPesagem = keys.at(i);
+        const QVariant endereco = number(c.idEnderecoAlmoxarifado);
+        carcasses.add({c.idCarcacaPesagem, c.idClassificacaoPesagem, c.carcaca1, c.carcaca2, c.peso1.toVariant(),
+                       c.peso2.toVariant(), c.idQualidadeCarcaca, c.idQualidadeCarcaca, c.idTipificacaoGado,
+                       m_lot.idLoteAbate, c.idEspecieGado, c.idTipificacaoCarcaca, endereco, 0.0, tara, QVariant(),
+                       m_lot.nomeTerminal, double(c.idIdade), endereco, c.idTipificacaoGado});
+        // An empty mark is Null, as the production engine stores an empty text.
+        imports.add({importKeys.at(i), c.idCarcacaPesagem, m_lot.data, c.sequenciaAbate, double(c.idEspecieGadoOriginal),
+                     double(c.idIdadeOriginal),
+                     c.selecionadoReclassificacao.isEmpty() ? QVariant() : QVariant(c.selecionadoReclassificacao)});
+    }
+    carcasses.flush();
+    if (progress)
+        progress(count / 2, count);
+    imports.flush();
+
+    step();
+    SqlStatement::exec(m_db,
+                       QStringLiteral("UPDATE VELOR_PEC.LOTE_ABATE SET PESAGENS_IMPORTADAS = 1 "
+                                      "WHERE ID_LOTE_ABATE = :id_lote_abate"),
+                       lotParam);
+    // The file row goes with the carcasses: a failed import keeps the lot's previous file, and a
+    // committed one always has its file.
+    step();
+    SqlStatement::exec(m_db, QStringLiteral("DELETE FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = :id_lote_abate"),
+                       lotParam);
+    step();
+    SqlStatement::exec(m_db,
+                       QStringLiteral("INSERT INTO VELOR_PEC.LOTE_ABATE_ARQUIVO (ID_LOTE_ABATE_ARQUIVO, ID_LOTE_ABATE, "
+                                      "ARQUIVO) VALUES (:id_lote_abate_arquivo, :id_lote_abate, :arquivo)"),
+                       {{QStringLiteral("id_lote_abate_arquivo"), fileKey},
+                        {QStringLiteral("id_lote_abate"), m_lot.idLoteAbate},
+                        {QStringLiteral("arquivo"), fileText(lines)}});
+    step();
+    transaction.commit();
+    if (progress)
+        progress(count, count);
+}
