@@ -1,12 +1,11 @@
 #include "TF_CarcacaPesagemConfigurar.h"
 
-#include "CarcacaPesagemQueries.h"
+#include "DescriptionText.h"
 #include "ImportConfigSearches.h"
 #include "TF_CarcacaPesagem.h"
 
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
-#include "forms/FormLook.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/BandedHeaderView.h"
@@ -167,23 +166,6 @@ QLineEdit *TF_CarcacaPesagemConfigurar::edit(QWidget *parent, const QString &nam
     return e;
 }
 
-QLineEdit *TF_CarcacaPesagemConfigurar::description(QWidget *parent, const QString &name, const QString &field)
-{
-    auto *text = new QLineEdit(parent);
-    text->setObjectName(name);
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setFocusPolicy(Qt::NoFocus);
-    text->setFont(FormLook::buttonFont());
-    QPalette p = text->palette();
-    p.setColor(QPalette::Text, FormLook::navy());
-    p.setColor(QPalette::Base, Qt::transparent);
-    text->setPalette(p);
-    text->setMinimumWidth(240);
-    FieldLink::bind(text, field);
-    return text;
-}
-
 FlatSpeedButton *TF_CarcacaPesagemConfigurar::searchButton(QWidget *parent, const QString &name)
 {
     auto *button = new FlatSpeedButton(FlatSpeedButton::Glyph::Search, parent);
@@ -254,7 +236,7 @@ QWidget *TF_CarcacaPesagemConfigurar::buildDefaults()
         grid->addWidget(caption(tab, r.label), i, 0);
         grid->addWidget(*r.editOut, i, 1);
         grid->addWidget(*r.buttonOut, i, 2);
-        grid->addWidget(description(tab, r.text, r.textField), i, 3);
+        grid->addWidget(DescriptionText::create(tab, r.text, r.textField), i, 3);
         codeRow(*r.editOut, *r.buttonOut, r.field, r.sql, r.exitCheck);
         if (previous)
             setTabOrder(previous, *r.editOut);
@@ -322,7 +304,7 @@ QWidget *TF_CarcacaPesagemConfigurar::buildReclassification()
     bIdadeRebaixa = searchButton(tab, QStringLiteral("bIdadeRebaixa"));
     age->addWidget(DBEditIdadeRebaixa, 0, 1);
     age->addWidget(bIdadeRebaixa, 0, 2);
-    age->addWidget(description(tab, QStringLiteral("DBTextIdadeRebaixa"), QStringLiteral("DESCRICAO_IDADE_REBAIXA")), 0, 3);
+    age->addWidget(DescriptionText::create(tab, QStringLiteral("DBTextIdadeRebaixa"), QStringLiteral("DESCRICAO_IDADE_REBAIXA")), 0, 3);
     age->setColumnStretch(3, 1);
     layout->addLayout(age);
     codeRow(DBEditIdadeRebaixa, bIdadeRebaixa, QStringLiteral("CODIGO_IDADE_REBAIXA"),
@@ -350,13 +332,13 @@ QWidget *TF_CarcacaPesagemConfigurar::buildReclassification()
         grid->addWidget(caption(box, name + QStringLiteral("Origem")), 1, 0);
         grid->addWidget(origin, 1, 1);
         grid->addWidget(originButton, 1, 2);
-        grid->addWidget(description(box, originName + QStringLiteral("Text"), originText), 1, 3);
+        grid->addWidget(DescriptionText::create(box, originName + QStringLiteral("Text"), originText), 1, 3);
         destination = edit(box, destinationName, destinationField);
         destinationButton = searchButton(box, destinationButtonName);
         grid->addWidget(caption(box, name + QStringLiteral("Destino")), 2, 0);
         grid->addWidget(destination, 2, 1);
         grid->addWidget(destinationButton, 2, 2);
-        grid->addWidget(description(box, destinationName + QStringLiteral("Text"), destinationText), 2, 3);
+        grid->addWidget(DescriptionText::create(box, destinationName + QStringLiteral("Text"), destinationText), 2, 3);
         grid->setColumnStretch(3, 1);
         layout->addWidget(box);
     };

@@ -109,7 +109,6 @@ private:
     QWidget *buildReclassification();
     void buildQueries();
     QLineEdit *edit(QWidget *parent, const QString &name, const QString &field);
-    QLineEdit *description(QWidget *parent, const QString &name, const QString &field);
     FlatSpeedButton *searchButton(QWidget *parent, const QString &name);
     QLabel *caption(QWidget *parent, const QString &name);
     // One code edit with its search button: F3, the search and the exit check.
