@@ -6,6 +6,7 @@
 #include "ModuleObjects.h"
 
 #include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/TF_CarcacaPesagemConfigurar.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
@@ -42,6 +43,7 @@ void ModuleEntry::load()
         throw Error(QCoreApplication::translate("ModuleEntry", "O módulo de pesagem de carcaças precisa de uma QApplication."));
     s_application = new ModuleApplication;
     ModuleObjects::createAll(s_application);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Configurar, &TF_CarcacaPesagemConfigurar::run);
     // Dates become text through ShortDateFormat ("dd/mm/yyyy"), whatever the host's locale.
 }
 
