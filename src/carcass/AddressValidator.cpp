@@ -55,6 +55,28 @@ void AddressValidator::VerificaCamaraEndereco(double idEnderecoAlmoxarifado) con
 
 bool AddressValidator::F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) const
 {
+    validate(P_id_endereco_almoxarifado, P_Id_Especie_Gado);
+    return true;
+}
+
+void AddressValidator::checkCapacity(const Occupancy &read, qint64 added)
+{
+    const double quantidadeEnderecada = read.quantidadeEnderecada + double(added);
+    const qint64 posicoesDisponiveis = qint64(read.numeroPosicoes - quantidadeEnderecada);
+    if (read.tipoEndereco == QLatin1String("U") && quantidadeEnderecada >= 1)
+        throw UserError(tr("Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
+                            .arg(read.endereco));
+    if (read.alocado == 1 && read.tipoEndereco == QLatin1String("U"))
+        throw UserError(tr("Operação não permitida! Endereço informado já alocado!"));
+    if (read.tipoEndereco == QLatin1String("C") && posicoesDisponiveis < 1)
+        throw UserError(tr("Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, "
+                           "e já existem %3 Peças endereçadas!")
+                            .arg(read.endereco, NumberText::plain(read.numeroPosicoes),
+                                 NumberText::plain(quantidadeEnderecada)));
+}
+
+AddressValidator::Occupancy AddressValidator::validate(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) const
+{
     VerificaCamaraEndereco(P_id_endereco_almoxarifado);
 
     const QVariantMap id{{QStringLiteral("id_endereco"), P_id_endereco_almoxarifado}};
@@ -77,27 +99,19 @@ bool AddressValidator::F_ValidarEndereco(double P_id_endereco_almoxarifado, doub
     if (!address.next())
         throw UserError(tr("Operação não permitida! Endereço não encontrado ou não disponível!"));
 
-    const QString endereco = text(address.value(2));
-    const double alocado = NumberText::toDouble(address.value(3));
-    const QString tipoEndereco = text(address.value(4));
-    const double numeroPosicoes = NumberText::toDouble(address.value(6));
-    const double quantidadeEnderecada = NumberText::toDouble(address.value(7));
+    Occupancy occupancy;
+    occupancy.endereco = text(address.value(2));
+    occupancy.alocado = NumberText::toDouble(address.value(3));
+    occupancy.tipoEndereco = text(address.value(4));
+    occupancy.numeroPosicoes = NumberText::toDouble(address.value(6));
+    occupancy.quantidadeEnderecada = NumberText::toDouble(address.value(7));
     const QString modoArmazenagem = text(address.value(8));
     const double permiteMisturar = NumberText::toDouble(address.value(9));
-    const qint64 posicoesDisponiveis = qint64(numeroPosicoes - quantidadeEnderecada);
 
     if (modoArmazenagem != QLatin1String("C"))
         throw UserError(tr("Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! "
                            "Por favor, verifique!"));
-    if (tipoEndereco == QLatin1String("U") && quantidadeEnderecada >= 1)
-        throw UserError(tr("Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
-                            .arg(endereco));
-    if (alocado == 1 && tipoEndereco == QLatin1String("U"))
-        throw UserError(tr("Operação não permitida! Endereço informado já alocado!"));
-    if (tipoEndereco == QLatin1String("C") && posicoesDisponiveis < 1)
-        throw UserError(tr("Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, "
-                           "e já existem %3 Peças endereçadas!")
-                            .arg(endereco, NumberText::plain(numeroPosicoes), NumberText::plain(quantidadeEnderecada)));
+    checkCapacity(occupancy, 0);
 
     QSqlQuery species = SqlStatement::exec(
         m_db,
@@ -142,5 +156,5 @@ bool AddressValidator::F_ValidarEndereco(double P_id_endereco_almoxarifado, doub
                                      text(stored.value(2))));
         }
     }
-    return true;
+    return occupancy;
 }

@@ -7,6 +7,7 @@
 
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/TF_CarcacaPesagemGerar.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
@@ -44,6 +45,7 @@ void ModuleEntry::load()
     s_application = new ModuleApplication;
     ModuleObjects::createAll(s_application);
     TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Configurar, &TF_CarcacaPesagemConfigurar::run);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Gerar, &TF_CarcacaPesagemGerar::run);
     // Dates become text through ShortDateFormat ("dd/mm/yyyy"), whatever the host's locale.
 }
 

@@ -49,12 +49,16 @@ QString oneLine(QString text)
 
 QList<double> ProximosSequenciais(const QString &sequence, int count)
 {
+    return ProximosSequenciais(db(), sequence, count);
+}
+
+QList<double> ProximosSequenciais(const QSqlDatabase &database, const QString &sequence, int count)
+{
     const QString name = sequence.trimmed();
     if (count <= 0)
         return {};
     QList<double> values;
     try {
-        const QSqlDatabase database = db();
         const SqlDialect &dialect = SqlDialect::of(database);
         QSqlQuery q = SqlStatement::exec(database, dialect.nextValuesSql(name, count),
                                          dialect.nextValuesParams(name, count));

@@ -20,6 +20,8 @@ class DataSet;
 double ProximoSequencial(const QString &sequence);
 // The next `count` values of the sequence in one statement.
 QList<double> ProximosSequenciais(const QString &sequence, int count);
+// The same on another connection (a station of its own, a worker thread's).
+QList<double> ProximosSequenciais(const QSqlDatabase &database, const QString &sequence, int count);
 
 QDateTime DataHoraServidor();
 QVariant EmpresaAtual();
