@@ -118,8 +118,11 @@ Outcome ImportConfigChecks::typification()
     }
     const QVariant description = BuscaValor(QStringLiteral("VELOR_PEC.TIPIFICACAO_CARCACA"), QStringLiteral("Descricao"),
                                             QStringLiteral("ID_TIPIFICACAO_CARCACA"), NumberText::toDouble(code));
-    if (description.isNull())
+    if (description.isNull()) {
+        // The code stays for the user to correct; the description of a former code must not.
+        m_record.setValue(descriptionField, QString());
         return warned(tr("Tipificação Inválida!"));
+    }
     m_record.setValue(descriptionField, description.toString());
     return accepted();
 }

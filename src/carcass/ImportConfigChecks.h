@@ -35,7 +35,8 @@ public:
     // The default storage address: one the session's company cannot use is dropped (id Null,
     // description "-") with a warning.
     Outcome address();
-    // The default carcass typification: an unknown code is kept, with a warning.
+    // The default carcass typification: an unknown code is kept (its description emptied), with
+    // a warning.
     Outcome typification();
     // Destination, quality and supplier: an unknown code is kept without a word.
     void destination();
