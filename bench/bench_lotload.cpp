@@ -1,0 +1,120 @@
+// Round trips of loading a lot in the carcass weighing window: the queries the window opens
+// again for each lot (weighings, totals, the lot, the import settings), loaded lot after lot on
+// the demo data. The statement counter gives what the layer sends; on PostgreSQL the server's
+// own log gives the round trips (each line the server logs for this session is one request):
+// run with VELOR_BENCH_PG_LOG set to the log file of the server (the test cluster logs to
+// the file given to pg_ctl -l), as a superuser (log_statement is set for this session only).
+#include "TestDatabase.h"
+
+#include "carcass/CarcacaPesagemQueries.h"
+#include "erp/ErpDatabase.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/db/StatementCounter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Counts the requests the server logged for one session from a point on.
+class ServerLog
+{
+public:
+    explicit ServerLog(const QSqlDatabase &db) : m_path(qEnvironmentVariable("VELOR_BENCH_PG_LOG"))
+    {
+        if (!TestDatabase::isPostgres() || m_path.isEmpty())
+            return;
+        SqlStatement::exec(db, QStringLiteral("SET log_statement = 'all'"));
+        m_tag = QStringLiteral("[%1]").arg(SqlStatement::scalar(db, QStringLiteral("SELECT pg_backend_pid()")).toInt());
+    }
+    bool available() const { return !m_tag.isEmpty(); }
+    void mark() { m_from = QFile(m_path).size(); }
+    int requestsSinceMark() const
+    {
+        QThread::msleep(200); // the server writes its log asynchronously to us
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        file.seek(m_from);
+        int n = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            if (line.contains(m_tag) && line.contains(QLatin1String("LOG:  statement:")))
+                ++n;
+        }
+        return n;
+    }
+
+private:
+    QString m_path;
+    QString m_tag;
+    qint64 m_from = 0;
+};
+
+struct LotQueries
+{
+    Query weighings, totals, lot, importSettings;
+    explicit LotQueries(const QSqlDatabase &db) : weighings(db), totals(db), lot(db), importSettings(db)
+    {
+        weighings.setSql(CarcacaPesagemQueries::mainTable(SqlDialect::of(db)));
+        totals.setSql(CarcacaPesagemQueries::total());
+        lot.setSql(CarcacaPesagemQueries::loteAbate());
+        importSettings.setSql(CarcacaPesagemQueries::importacaoCarcaca());
+    }
+    void load(double idLoteAbate, double codigoEmpresa)
+    {
+        for (Query *q : {&weighings, &totals, &lot, &importSettings})
+            q->close();
+        weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
+        weighings.open();
+        totals.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
+        totals.open();
+        lot.setParam(QStringLiteral("id_lote_abate"), idLoteAbate);
+        lot.open();
+        importSettings.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+        importSettings.open();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int loads = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    QSqlDatabase db = TestDatabase::fresh();
+    erp::loadDemoData(db);
+    QTextStream out(stdout);
+    out << "engine: " << TestDatabase::engine() << "\n";
+
+    ServerLog log(db);
+    LotQueries queries(db);
+    const QList<double> lots{1, 2, 3, 4};
+    for (int round = 0; round < 2; ++round) {
+        const int n = round == 0 ? 1 : loads;
+        StatementCounter::reset(db);
+        log.mark();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i)
+            queries.load(lots.at(i % lots.size()), 1);
+        const double ms = t.nsecsElapsed() / 1e6;
+        out << QStringLiteral("%1 %2 loads: %3 ms per load, %4 statements per load")
+                   .arg(round == 0 ? QStringLiteral("first lot") : QStringLiteral("lot after lot"), -14)
+                   .arg(n, 3)
+                   .arg(ms / n, 0, 'f', 2)
+                   .arg(double(StatementCounter::count(db)) / n, 0, 'f', 1);
+        if (log.available())
+            out << QStringLiteral(", %1 round trips per load").arg(double(log.requestsSinceMark()) / n, 0, 'f', 1);
+        out << "\n";
+    }
+    return 0;
+}
