@@ -9,6 +9,7 @@
 #include "platform/BandedHeaderView.h"
 #include "platform/DataGrid.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void refusedLayoutRowIsDropped();
     void searchResultPassesTheExitCheck();
     void companyWithoutConfiguration();
+    void lockedWithoutTheUpdateRight();
 
 private:
     // Clicks "&Configurar Importação" and runs `steps` while the dialog is up.
@@ -433,6 +435,35 @@ void TestImportConfigDialog::companyWithoutConfiguration()
     QCOMPARE(m_env->dialogs->texts(), QStringList{TF_CarcacaPesagemConfigurar::noConfigurationMessage()});
     QVERIFY(!m_window->findChild<TF_CarcacaPesagemConfigurar *>());
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PEC.IMPORTACAO_CARCACA"_s).toInt(), 0);
+}
+
+void TestImportConfigDialog::lockedWithoutTheUpdateRight()
+{
+    ImportConfigFixture::configuration();
+    const QString user = scalar(u"SELECT %1 FROM DUAL"_s.arg(SqlDialect::of(m_env->db).databaseUser())).toString();
+    insert(u"VELOR.USUARIO_DIREITO"_s, u"USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE"_s, {user, 0, 1, 0});
+    QList<bool> enabled;
+    bool closed = false;
+    configure([&](QWidget *dialog) {
+        enabled << dialog->findChild<FlatSpeedButton *>(u"B_Grava"_s)->isEnabled();
+        dialog->findChild<QTabWidget *>(u"PageControl1"_s)->setCurrentIndex(1);
+        auto *grid = dialog->findChild<DataGrid *>(u"cxGrid1"_s);
+        enabled << !grid->isReadOnly();
+        const QRect tick = grid->visualRect(grid->model()->index(1, TF_CarcacaPesagemConfigurar::ColImportar));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tick.center());
+        dialog->findChild<QTabWidget *>(u"PageControl1"_s)->setCurrentIndex(0);
+        retype(dialog, u"DBEditGenero"_s, u"3"_s);
+        dialog->close();
+        closed = !dialog->isVisible();
+    });
+    QCOMPARE(enabled, (QList<bool>{false, false}));
+    QVERIFY(closed);
+    // Nothing asked and nothing written; the window's record is left as it was read.
+    QVERIFY(m_env->dialogs->shown.isEmpty());
+    QCOMPARE(storedLayout(2, u"IMPORTAR"_s).toInt(), 0);
+    QCOMPARE(stored(u"ID_ESPECIE_PADRAO"_s).toInt(), 1);
+    QVERIFY(!record()->isEditing());
+    QCOMPARE(record()->asDouble(u"ID_ESPECIE_PADRAO"_s), 1.0);
 }
 
 QTEST_MAIN(TestImportConfigDialog)
