@@ -24,7 +24,7 @@
         <translation>¡Dirección Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportConfigChecks.cpp" line="122"/>
+        <location filename="../src/carcass/ImportConfigChecks.cpp" line="124"/>
         <source>Tipificação Inválida!</source>
         <translation>¡Tipificación Inválida!</translation>
     </message>
@@ -32,159 +32,159 @@
 <context>
     <name>TF_CarcacaPesagemConfigurar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="378"/>
         <source>Carcaça Pesagem - Configurar</source>
         <translation>Pesaje de Canales - Configurar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="403"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="385"/>
         <source>Formato do Arquivo</source>
         <translation>Formato del Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="386"/>
         <source>Campos de Tamanho Fixo</source>
         <translation>Campos de Tamaño Fijo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="387"/>
         <source>Campos Separados por Vírgula (CSV)</source>
         <translation>Campos Separados por Coma (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="406"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="388"/>
         <source>Validar Quantidade Importada x Recebida</source>
         <translation>Validar Cantidad Importada x Recibida</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="407"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="389"/>
         <source>Valores Padrão</source>
         <translation>Valores Predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="390"/>
         <source>Campos</source>
         <translation>Campos</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="409"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="391"/>
         <source>Reclassificação</source>
         <translation>Reclasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="413"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="395"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="428"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="397"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="410"/>
         <source>Idade</source>
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="416"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="398"/>
         <source>Endereço</source>
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="419"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="401"/>
         <source>Importar</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="402"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="421"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="424"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="403"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="406"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="422"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
         <source>Inicial</source>
         <translation>Inicial</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="423"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="426"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
         <source>Reclassificar Idade dos animais selecionados com cronologia abaixo de </source>
         <translation>Reclasificar Edad de los animales seleccionados con cronología inferior a </translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="409"/>
         <source>meses para:</source>
         <translation>meses a:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="429"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
         <source>Reclassificar Espécie Fêmea</source>
         <translation>Reclasificar Especie Hembra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="430"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
         <source>Reclassificar Espécie Macho</source>
         <translation>Reclasificar Especie Macho</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="432"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
         <source>Animais com cronologia acima de </source>
         <translation>Animales con cronología superior a </translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="433"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
         <source>meses</source>
         <translation>meses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="434"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="416"/>
         <source>Espécie Origem</source>
         <translation>Especie Origen</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="435"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
         <source>Espécie Destino</source>
         <translation>Especie Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="438"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="443"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="425"/>
         <source>A empresa não tem configuração de importação de carcaças. Ela é criada pelo banco de dados: peça ao administrador do sistema.</source>
         <translation>La empresa no tiene configuración de importación de canales. La crea la base de datos: pídala al administrador del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="567"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemConfigurar.cpp" line="549"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
