@@ -1,0 +1,308 @@
+// The carcass generation dialog, opened through the weighing window's "&Gerar Carcaças" button
+// and driven through its widgets: band-B mode, the OK button's rule, the work station, the
+// refusals before anything is written, and a generation that the window then lists.
+#include "tests/carcass/WindowFixture.h"
+
+#include "carcass/TF_CarcacaPesagemGerar.h"
+#include "forms/FlatSpeedButton.h"
+#include "forms/TNumEdit.h"
+#include "platform/db/Query.h"
+#include "session/DatabaseHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+using namespace WindowFixture;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLot = 1;
+
+TNumEdit *numEdit(QWidget *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<TNumEdit *>(name);
+    if (!edit)
+        qFatal("no entry %s", qPrintable(name));
+    return edit;
+}
+
+// Types `value` into the entry and leaves it with Tab, as the operator does.
+void enter(QWidget *dialog, const QString &name, int value)
+{
+    TNumEdit *edit = numEdit(dialog, name);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(value));
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+QString labelText(QWidget *dialog, const QString &name)
+{
+    return dialog->findChild<QLabel *>(name)->text();
+}
+
+FlatSpeedButton *okButton(QWidget *dialog)
+{
+    return dialog->findChild<FlatSpeedButton *>(u"SpeedButton6"_s);
+}
+
+double count(const QString &where = QString())
+{
+    return scalar(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 1"_s + where).toDouble();
+}
+
+} // namespace
+
+class TestGenerationDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void generatesAndTheWindowListsTheHeads();
+    void bandModeShowsTheHalfBControls_data();
+    void bandModeShowsTheHalfBControls();
+    void refusesBeforeWritingAnything_data();
+    void refusesBeforeWritingAnything();
+    void quantityZeroDisablesOk();
+    void aMissingWorkStationStopsRefreshAndGeneration();
+    void aRefusedAddressKeepsTheHeadsBeforeIt();
+
+private:
+    void prepare(int bandaB, bool station = true);
+    // Opens the dialog from the window's button on lot 1 and runs `steps` in it.
+    void withDialog(const std::function<void(QWidget *dialog)> &steps);
+    // Fills every entry but the addresses.
+    static void fill(QWidget *dialog, int quantidade);
+
+    std::unique_ptr<Environment> m_env;
+    std::unique_ptr<TF_CarcacaPesagem> m_window;
+};
+
+void TestGenerationDialog::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_env = std::make_unique<Environment>();
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Gerar, &TF_CarcacaPesagemGerar::run);
+}
+
+void TestGenerationDialog::init()
+{
+    m_window.reset();
+    m_env->reset();
+}
+
+void TestGenerationDialog::cleanupTestCase()
+{
+    m_window.reset();
+    m_env.reset();
+}
+
+void TestGenerationDialog::prepare(int bandaB, bool station)
+{
+    Reference r;
+    r.utilizaDesclassificacaoBanda = bandaB;
+    reference(r);
+    insert(u"VELOR_VEN.PRODUTO"_s, u"SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO"_s, {1, u"P001"_s, u"CARCAÇA"_s});
+    atOtherStation(u"UPDATE VELOR_PEC.ESPECIE_GADO SET SEQUENCIAL_PRODUTO = 1"_s);
+    insert(u"VELOR_PEC.TIPIFICACAO_CARCACA"_s, u"ID_TIPIFICACAO_CARCACA, DESCRICAO"_s, {1, u"INTEIRA"_s});
+    insert(u"VELOR_PEC.OCORRENCIA_ABATE"_s, u"ID_OCORRENCIA_ABATE, DESCRICAO"_s, {1, u"CONTUSÃO"_s});
+    insert(u"VELOR_MAT.ALMOXARIFADO"_s, u"CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, ATIVO"_s,
+           {1, 1, u"CÂMARAS"_s, 1});
+    insert(u"VELOR_MAT.CAMARA"_s, u"ID_CAMARA, DESCRICAO, TIPO_CAMARA, ATIVO, CAPACIDADE, SEQUENCIA_ARMAZENAGEM"_s,
+           {1, u"CÂMARA 1"_s, u"C"_s, 1, 100, 1});
+    const QString addressColumns =
+        u"ID_ENDERECO_ALMOXARIFADO, ID_CAMARA, CODIGO_ALMOXARIFADO, DESCRICAO, ALOCADO, TIPO_ENDERECO, "
+        "NUMERO_POSICOES, ATIVO"_s;
+    insert(u"VELOR_MAT.ENDERECO_ALMOXARIFADO"_s, addressColumns, {101, 1, 1, u"TRILHO 1"_s, 0, u"C"_s, 50, 1});
+    insert(u"VELOR_MAT.ENDERECO_ALMOXARIFADO"_s, addressColumns, {102, 1, 1, u"TRILHO 2"_s, 0, u"C"_s, 50, 1});
+    insert(u"VELOR_MAT.ENDERECO_ALMOXARIFADO"_s, addressColumns, {103, 1, 1, u"GANCHO 3"_s, 0, u"U"_s, 1, 1});
+    if (station)
+        insert(u"VELOR_PCP.PARAMETRO_BALANCA"_s, u"ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, ESTACAO"_s,
+               {1, 1, ObtemNomeTerminal()});
+    lot(kLot, m_env->today);
+    weighing({.id = 4, .lote = kLot}); // 7/8
+}
+
+void TestGenerationDialog::withDialog(const std::function<void(QWidget *dialog)> &steps)
+{
+    m_window = openWindow();
+    typeLot(*m_window, kLot);
+    whenModal(u"F_CarcacaPesagemGerar"_s, [&](QWidget *dialog) {
+        steps(dialog);
+        dialog->close();
+    });
+    m_window->bGerarCarcacas->click();
+    QVERIFY(modalStepsRan());
+}
+
+void TestGenerationDialog::fill(QWidget *dialog, int quantidade)
+{
+    enter(dialog, u"NumEdit2"_s, 1);
+    enter(dialog, u"NumEdit3"_s, quantidade);
+    enter(dialog, u"NumEdit4"_s, 1);
+    enter(dialog, u"NumEdit6"_s, 1);
+    enter(dialog, u"NumEdit5"_s, 1);
+}
+
+void TestGenerationDialog::generatesAndTheWindowListsTheHeads()
+{
+    prepare(0);
+    QStringList labels;
+    int listedAfter = 0;
+    withDialog([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), u"Carcaça Pesagem - Gerar"_s);
+        QCOMPARE(labelText(dialog, u"Label19"_s), u"-"_s);
+        fill(dialog, 3);
+        enter(dialog, u"NumEdit7"_s, 101);
+        for (const QString &name : {u"Label8"_s, u"Label10"_s, u"Label17"_s, u"Label11"_s, u"Label19"_s})
+            labels.append(labelText(dialog, name));
+        QVERIFY(okButton(dialog)->isEnabled());
+        okButton(dialog)->click();
+        // The dialog stays open and the window already lists the new heads.
+        QVERIFY(dialog->isVisible());
+        listedAfter = m_window->MainTable->recordCount();
+    });
+    QCOMPARE(labels, (QStringList{u"BOI"_s, u"ABATE NORMAL"_s, u"INTEIRA"_s, u"PRIMEIRA"_s, u"TRILHO 1"_s}));
+    QCOMPARE(m_env->errors, QStringList());
+    QCOMPARE(listedAfter, 4);
+    QCOMPARE(count(u" AND CARCACA1 IN (9, 11, 13) AND PESO1 = 0 AND PESO2 = 0 AND ORIGEM = 'M' "
+                   "AND ID_ENDERECO_ALMOXARIFADO = 101 AND ID_ENDERECO_ALMOXARIFADO_B IS NULL "
+                   "AND ID_TIPIFICACAO_GADO_B IS NULL AND ID_OCORRENCIA_ABATE IS NULL"_s),
+             3.0);
+}
+
+void TestGenerationDialog::bandModeShowsTheHalfBControls_data()
+{
+    QTest::addColumn<int>("bandaB");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("addressCaption");
+    QTest::addColumn<QString>("destinationCaption");
+    QTest::newRow("off") << 0 << false << u"Endereço"_s << u"Destino"_s;
+    QTest::newRow("on") << 1 << true << u"Endereço Banda A"_s << u"Destino A"_s;
+    QTest::newRow("on, address B optional") << 2 << true << u"Endereço Banda A"_s << u"Destino A"_s;
+}
+
+void TestGenerationDialog::bandModeShowsTheHalfBControls()
+{
+    QFETCH(int, bandaB);
+    QFETCH(bool, visible);
+    QFETCH(QString, addressCaption);
+    QFETCH(QString, destinationCaption);
+    prepare(bandaB);
+    withDialog([&](QWidget *dialog) {
+        for (const QString &name : {u"lblEnderecoB"_s, u"txtEnderecoB"_s, u"edtEnderecoB"_s, u"btnEnderecoB"_s,
+                                    u"pnlTipificacao"_s})
+            QCOMPARE(dialog->findChild<QWidget *>(name)->isVisible(), visible);
+        QCOMPARE(labelText(dialog, u"Label18"_s), addressCaption);
+        QCOMPARE(labelText(dialog, u"Label6"_s), destinationCaption);
+        if (!visible)
+            return;
+        // A generation with a half-B address and destination writes them as numbers.
+        fill(dialog, 1);
+        enter(dialog, u"NumEdit7"_s, 101);
+        enter(dialog, u"edtTipificacaoB"_s, 2);
+        enter(dialog, u"edtEnderecoB"_s, 102);
+        QCOMPARE(labelText(dialog, u"txtEnderecoB"_s), u"TRILHO 2"_s);
+        okButton(dialog)->click();
+    });
+    QCOMPARE(count(u" AND ID_ENDERECO_ALMOXARIFADO_B = 102 AND ID_TIPIFICACAO_GADO_B = 2"_s), visible ? 1.0 : 0.0);
+}
+
+void TestGenerationDialog::refusesBeforeWritingAnything_data()
+{
+    QTest::addColumn<int>("bandaB");
+    QTest::addColumn<int>("quantidade");
+    QTest::addColumn<int>("enderecoA");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no address A") << 0 << 2 << 0 << u"É necessário informar o Endereçamento."_s << u"NumEdit7"_s;
+    QTest::newRow("no address B in band-B mode")
+        << 1 << 2 << 101 << u"É necessário informar o Endereçamento da Banda B"_s << u"edtEnderecoB"_s;
+    QTest::newRow("more heads than left")
+        << 0 << 10 << 101
+        << u"Operação não permitida! Quantidade de animais informada(10) ultrapassou a quantidade restante do Lote (9), "
+           "(Recebidas = 10) - (Pesadas = 1)!"_s
+        << u"NumEdit3"_s;
+}
+
+void TestGenerationDialog::refusesBeforeWritingAnything()
+{
+    QFETCH(int, bandaB);
+    QFETCH(int, quantidade);
+    QFETCH(int, enderecoA);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    prepare(bandaB);
+    QString focused;
+    withDialog([&](QWidget *dialog) {
+        fill(dialog, quantidade);
+        if (enderecoA)
+            enter(dialog, u"NumEdit7"_s, enderecoA);
+        m_env->dialogs->shown.clear();
+        okButton(dialog)->click();
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    });
+    QCOMPARE(m_env->dialogs->texts(), QStringList{message});
+    QCOMPARE(focused, focus);
+    QCOMPARE(count(), 1.0);
+}
+
+void TestGenerationDialog::quantityZeroDisablesOk()
+{
+    prepare(0);
+    bool enabled = true;
+    withDialog([&](QWidget *dialog) {
+        QVERIFY(okButton(dialog)->isEnabled()); // until an entry is left
+        fill(dialog, 0);
+        enter(dialog, u"NumEdit7"_s, 101);
+        enabled = okButton(dialog)->isEnabled();
+        okButton(dialog)->click();
+    });
+    QVERIFY(!enabled);
+    QCOMPARE(count(), 1.0);
+}
+
+void TestGenerationDialog::aMissingWorkStationStopsRefreshAndGeneration()
+{
+    prepare(0, false);
+    const QString warning = u"Atenção!\rEstação de Trabalho não cadastrada. \n\rRealize o cadastro da Estação antes de "
+                            "prosseguir!"_s;
+    int warningsOnExit = 0;
+    withDialog([&](QWidget *dialog) {
+        enter(dialog, u"NumEdit3"_s, 2);
+        warningsOnExit = int(m_env->dialogs->texts().count(warning));
+        m_env->dialogs->shown.clear();
+        numEdit(dialog, u"NumEdit7"_s)->setValue(101);
+        okButton(dialog)->click();
+    });
+    QCOMPARE(warningsOnExit, 1);
+    QCOMPARE(m_env->dialogs->texts(), QStringList{warning});
+    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+    QCOMPARE(m_env->dialogs->shown.first().caption, u"Atenção"_s);
+    QCOMPARE(count(), 1.0);
+}
+
+void TestGenerationDialog::aRefusedAddressKeepsTheHeadsBeforeIt()
+{
+    prepare(0);
+    int listed = 0;
+    withDialog([&](QWidget *dialog) {
+        fill(dialog, 3);
+        enter(dialog, u"NumEdit7"_s, 103);
+        okButton(dialog)->click();
+        listed = m_window->MainTable->recordCount();
+    });
+    QCOMPARE(m_env->errors, QStringList{u"Operação não permitida! O Endereço (GANCHO 3) é do tipo Único e já existe uma "
+                                        "Carcaça endereçada!"_s});
+    QCOMPARE(count(), 2.0);
+    QCOMPARE(listed, 2);
+}
+
+QTEST_MAIN(TestGenerationDialog)
+#include "tst_generation_dialog.moc"
