@@ -1,4 +1,165 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>CarcassGeneration</name>
+    <message>
+        <location filename="../src/carcass/CarcassGeneration.cpp" line="72"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>Clasificación de pesaje no registrada para la empresa seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationLookups</name>
+    <message>
+        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <source>Estação de Trabalho não cadastrada. </source>
+        <translation>Estación de trabajo no registrada. </translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/GenerationLookups.cpp" line="24"/>
+        <source>Realize o cadastro da Estação antes de prosseguir!</source>
+        <translation>¡Registre la estación antes de continuar!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/GenerationLookups.cpp" line="29"/>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/GenerationLookups.cpp" line="34"/>
+        <source>Atenção! Este gênero %1 está inativado no sistema!</source>
+        <translation>¡Atención! ¡Este género %1 está inactivado en el sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagemGerar</name>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
+        <source>Carcaça Pesagem - Gerar</source>
+        <translation>Pesaje de Canales - Generar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="254"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="255"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
+        <source>Destino B</source>
+        <translation>Destino B</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <source>Destino A</source>
+        <translation>Destino A</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <source>Endereço Banda A</source>
+        <translation>Ubicación Media Canal A</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <source>Endereço Banda B</source>
+        <translation>Ubicación Media Canal B</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <source>Quantidade de Cabeças</source>
+        <translation>Cantidad de Cabezas</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="264"/>
+        <source>Pesquisa (F3)</source>
+        <translation>Búsqueda (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="332"/>
+        <source>A pesquisa não está disponível.</source>
+        <translation>La búsqueda no está disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="418"/>
+        <source>Tipificação Inválida!</source>
+        <translation>¡Tipificación inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="427"/>
+        <source>Ocorrência Inválida!</source>
+        <translation>¡Ocurrencia inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="445"/>
+        <source>Endereço Inválido!</source>
+        <translation>¡Ubicación inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="482"/>
+        <source>É necessário informar o Endereçamento.</source>
+        <translation>Es necesario informar la ubicación.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="487"/>
+        <source>É necessário informar o Endereçamento da Banda B</source>
+        <translation>Es necesario informar la ubicación de la media canal B</translation>
+    </message>
+</context>
 </TS>
