@@ -283,6 +283,21 @@ void TF_CarcacaPesagem::buildGrid()
 void TF_CarcacaPesagem::buildQueries()
 {
     WeighingStatements::configure(*UPD_MainTable);
+    // Another station may have closed the lot since it was loaded: a correction or a delete
+    // checks it under the lot's lock, in the write's own transaction.
+    UPD_MainTable->beforeWrite = [this](const QSqlDatabase &database, const DataSet &, const DataSet::Record &) {
+        if (!LotLock::lock(database, idLoteAbate()).encerrado)
+            return;
+        // What the grid holds can no longer be written: once the warning is answered, the lot
+        // is shown as it now is.
+        QMetaObject::invokeMethod(this, [this] {
+            ErrorGuard::run([this] {
+                MainTable->cancel();
+                B_Localiza->click();
+            });
+        }, Qt::QueuedConnection);
+        WeighingDeleteRules::refuseClosedLot();
+    };
     MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), 0.0);
     MainTable->setDisplayFormat(QStringLiteral("PESO1"), weightFormat);
     MainTable->setDisplayFormat(QStringLiteral("PESO2"), weightFormat);

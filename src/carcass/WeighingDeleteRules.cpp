@@ -20,13 +20,16 @@ void WeighingDeleteRules::checkLotOpen(double idLoteAbate) const
     const QVariant encerramento = SqlStatement::scalar(
         m_db, QStringLiteral("SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :id_lote_abate"),
         {{QStringLiteral("id_lote_abate"), idLoteAbate}});
-    if (!encerramento.isNull() && !encerramento.toString().isEmpty()) {
-        Dialogs::warning(tr("Atenção!") + QLatin1Char('\n')
-                         + tr("Este Lote já está encerrado. Portanto não pode ser alterado.") + QLatin1Char('\n')
-                         + tr("Para alterá-lo, clique no botão \"Liberar\"."),
-                         nullptr, tr("Atenção"));
-        throw Abort();
-    }
+    if (!encerramento.isNull() && !encerramento.toString().isEmpty())
+        refuseClosedLot();
+}
+
+void WeighingDeleteRules::refuseClosedLot()
+{
+    Dialogs::warning(tr("Atenção!") + QLatin1Char('\n') + tr("Este Lote já está encerrado. Portanto não pode ser alterado.")
+                         + QLatin1Char('\n') + tr("Para alterá-lo, clique no botão \"Liberar\"."),
+                     nullptr, tr("Atenção"));
+    throw Abort();
 }
 
 void WeighingDeleteRules::checkNotImported(double pesagensImportadas)

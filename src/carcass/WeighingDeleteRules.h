@@ -16,6 +16,8 @@ public:
     // Record buttons, before any editor is created: no lot (information message) or a closed
     // lot (warning) stops the operation: the message is shown and Abort thrown.
     void checkLotOpen(double idLoteAbate) const;
+    // The closed-lot warning, then Abort.
+    [[noreturn]] static void refuseClosedLot();
 
     // "E&xclui" on a lot whose weighings were imported: throws UserError.
     static void checkNotImported(double pesagensImportadas);

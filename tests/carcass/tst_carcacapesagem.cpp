@@ -113,6 +113,7 @@ private Q_SLOTS:
     void closeWithDeadAnimalCounts();
     void lotStateChangedAtAnotherStation_data();
     void lotStateChangedAtAnotherStation();
+    void correctionIntoALotClosedElsewhere();
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deleteAWeighing_data();
     void deleteAWeighing();
@@ -897,6 +898,30 @@ void TestCarcacaPesagem::lotStateChangedAtAnotherStation()
     if (meanwhile.contains(u"ESCRITORIO"_s))
         QCOMPARE(scalar(u"SELECT USUARIO_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toString(),
                  u"ESCRITORIO"_s);
+}
+
+void TestCarcacaPesagem::correctionIntoALotClosedElsewhere()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO2"_s, u"150"_s);
+    atOtherStation(u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = %1 WHERE ID_LOTE_ABATE = 1"_s.arg(
+        TestDatabase::literal(QDateTime(m_env->today, QTime(9, 0)))));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                         "Para alterá-lo, clique no botão \"Liberar\"."_s});
+    QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 100.0);
+    // The lot is shown as it now is: closed, the correction gone.
+    QTRY_VERIFY(!w->MainTable->isEditing());
+    QTRY_COMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+    QCOMPARE(w->MainTable->asDouble(u"PESO2"_s), 100.0);
+    QVERIFY(m_env->errors.isEmpty());
 }
 
 void TestCarcacaPesagem::closeWithDeadAnimalCounts()

@@ -42,17 +42,20 @@ void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::U
     std::unique_ptr<Writer> &writer = m_writers[kind];
     if (!writer || !writer->statement.isFor(db, sql))
         writer = std::make_unique<Writer>(db, sql);
+    // The reads and the write stand or fall together: what they read stays locked in between.
+    const bool comparesRow = kind == DataSet::UpdateKind::Modified && writer->check.comparesColumns();
+    std::optional<TransactionGuard> transaction;
+    if (comparesRow || beforeWrite)
+        transaction.emplace(db);
+    if (beforeWrite)
+        beforeWrite(db, dataSet, record);
     if (kind == DataSet::UpdateKind::Inserted) {
         writer->statement.exec(params);
-        return;
+    } else {
+        if (comparesRow)
+            writer->check.verify(db, dataSet, record, params, uncheckedFields);
+        writer->check.verifyAffected(writer->statement.exec(params));
     }
-    // The read and the write stand or fall together: the row stays locked in between.
-    std::optional<TransactionGuard> transaction;
-    if (kind == DataSet::UpdateKind::Modified && writer->check.comparesColumns()) {
-        transaction.emplace(db);
-        writer->check.verify(db, dataSet, record, params, uncheckedFields);
-    }
-    writer->check.verifyAffected(writer->statement.exec(params));
     if (transaction)
         transaction->commit();
 }

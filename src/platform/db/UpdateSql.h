@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,6 +29,10 @@ public:
     // (COALESCE(column, 0), a figure computed in the window): left out of the check that the
     // row still holds the record's old values.
     QStringList uncheckedFields;
+    // The window's own condition for any write of a record (the lot it belongs to still open),
+    // run inside the write's transaction before the statement, where it can lock and read what
+    // it depends on. Throwing refuses the write; nothing is written.
+    std::function<void(const QSqlDatabase &db, const DataSet &dataSet, const DataSet::Record &record)> beforeWrite;
 
     // Runs the statement of `kind` for `record` of `dataSet` (comment-only statements are
     // accepted and send nothing). Throws RecordChangedError when another station changed or
