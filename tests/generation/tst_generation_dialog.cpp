@@ -5,6 +5,8 @@
 
 #include "carcass/TF_CarcacaPesagemGerar.h"
 #include "forms/FlatSpeedButton.h"
+#include "platform/DataGrid.h"
+#include "platform/db/DataSetModel.h"
 #include "forms/TNumEdit.h"
 #include "platform/db/Query.h"
 #include "session/DatabaseHelpers.h"
@@ -69,6 +71,9 @@ private Q_SLOTS:
     void bandModeShowsTheHalfBControls();
     void refusesBeforeWritingAnything_data();
     void refusesBeforeWritingAnything();
+    void anEntryLeftWithABadCodeSaysSo_data();
+    void anEntryLeftWithABadCodeSaysSo();
+    void f3SearchesTheOccurrences();
     void quantityZeroDisablesOk();
     void aMissingWorkStationStopsRefreshAndGeneration();
     void aRefusedAddressKeepsTheHeadsBeforeIt();
@@ -251,6 +256,75 @@ void TestGenerationDialog::refusesBeforeWritingAnything()
     QCOMPARE(m_env->dialogs->texts(), QStringList{message});
     QCOMPARE(focused, focus);
     QCOMPARE(count(), 1.0);
+}
+
+void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("valueAfter");
+    QTest::newRow("unknown occurrence")
+        << u"NumEdtOcorrencia"_s << 9 << u"Ocorrência Inválida!"_s << u"lblOcorrencia"_s << u"-"_s << 9;
+    QTest::newRow("unknown typification")
+        << u"NumEdit6"_s << 9 << u"Tipificação Inválida!"_s << u"Label17"_s << u"-"_s << 9;
+    QTest::newRow("inactive species") << u"NumEdit2"_s << 2
+                                      << u"Atenção! Este gênero BÚFALO está inativado no sistema!"_s << u"Label8"_s
+                                      << QString() << 2;
+    QTest::newRow("unknown species") << u"NumEdit2"_s << 9 << u"Atenção! Este gênero  está inativado no sistema!"_s
+                                     << u"Label8"_s << QString() << 9;
+    QTest::newRow("address not offered")
+        << u"NumEdit7"_s << 999 << u"Endereço Inválido!"_s << u"Label19"_s << u"-"_s << 0;
+}
+
+void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, value);
+    QFETCH(QString, message);
+    QFETCH(QString, label);
+    QFETCH(QString, description);
+    QFETCH(int, valueAfter);
+    prepare(0);
+    QString shownLabel;
+    QString focused;
+    double after = -1;
+    withDialog([&](QWidget *dialog) {
+        enter(dialog, entry, value);
+        shownLabel = labelText(dialog, label);
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        after = numEdit(dialog, entry)->value();
+    });
+    QCOMPARE(m_env->dialogs->texts(), QStringList{message});
+    QCOMPARE(shownLabel, description);
+    QCOMPARE(focused, entry);
+    QCOMPARE(after, double(valueAfter));
+}
+
+void TestGenerationDialog::f3SearchesTheOccurrences()
+{
+    prepare(0);
+    insert(u"VELOR_PEC.OCORRENCIA_ABATE"_s, u"ID_OCORRENCIA_ABATE, DESCRICAO"_s, {2, u"ABSCESSO"_s});
+    QList<double> listed;
+    QString chosen;
+    withDialog([&](QWidget *dialog) {
+        whenModal(u"F_PesquisaGlobal5"_s, [&](QWidget *search) {
+            auto *grid = search->findChild<DataGrid *>(u"DBGrid1"_s);
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                listed.append(grid->dataModel()->dataSet()->valueAt(r, 0).toDouble());
+            grid->setCurrentIndex(grid->model()->index(1, 0));
+            QTest::mouseClick(search->findChild<QWidget *>(u"B_OK"_s), Qt::LeftButton);
+        });
+        TNumEdit *edit = numEdit(dialog, u"NumEdtOcorrencia"_s);
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_F3);
+        chosen = QString::number(edit->value()) + u" "_s + labelText(dialog, u"lblOcorrencia"_s);
+    });
+    // Ordered by description.
+    QCOMPARE(listed, (QList<double>{2, 1}));
+    QCOMPARE(chosen, u"1 CONTUSÃO"_s);
 }
 
 void TestGenerationDialog::quantityZeroDisablesOk()
