@@ -5,7 +5,8 @@
 
 #include <QLineEdit>
 
-QLineEdit *DescriptionText::create(QWidget *parent, const QString &name, const QString &field, int minimumWidth)
+QLineEdit *DescriptionText::create(QWidget *parent, const QString &name, const QString &field, int minimumWidth,
+                                   DataSet *dataSet)
 {
     auto *text = new QLineEdit(parent);
     text->setObjectName(name);
@@ -18,6 +19,6 @@ QLineEdit *DescriptionText::create(QWidget *parent, const QString &name, const Q
     p.setColor(QPalette::Base, Qt::transparent);
     text->setPalette(p);
     text->setMinimumWidth(minimumWidth);
-    FieldLink::bind(text, field);
+    FieldLink::bind(text, field, dataSet);
     return text;
 }

@@ -1,12 +1,12 @@
 #include "TF_CarcacaPesagemGerar.h"
 
 #include "CarcassGeneration.h"
+#include "DescriptionText.h"
 #include "GenerationLookups.h"
 #include "LotLock.h"
 #include "TF_CarcacaPesagem.h"
 #include "WeighingDetailLookups.h"
 
-#include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/FormLook.h"
 #include "forms/TNumEdit.h"
@@ -67,9 +67,12 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem &window)
         return label;
     };
 
-    DBText1 = headerText(QStringLiteral("DBText1"), QStringLiteral("DATA"));
-    DBText2 = headerText(QStringLiteral("DBText2"), QStringLiteral("LOTE"));
-    DBText3 = headerText(QStringLiteral("DBText3"), QStringLiteral("NOME_PECUARISTA"));
+    const auto header = [this](const QString &name, const QString &field) {
+        return DescriptionText::create(clientArea(), name, field, 240, m_window.Q_loteAbate);
+    };
+    DBText1 = header(QStringLiteral("DBText1"), QStringLiteral("DATA"));
+    DBText2 = header(QStringLiteral("DBText2"), QStringLiteral("LOTE"));
+    DBText3 = header(QStringLiteral("DBText3"), QStringLiteral("NOME_PECUARISTA"));
     int row = 0;
     for (QLineEdit *text : {DBText1, DBText2, DBText3}) {
         grid->addWidget(caption(QStringLiteral("Label%1").arg(row + 1), clientArea()), row, 0);
@@ -214,22 +217,6 @@ QLabel *TF_CarcacaPesagemGerar::descriptionLabel(const QString &name, const QStr
     label->setPalette(p);
     label->setMinimumWidth(260);
     return label;
-}
-
-QLineEdit *TF_CarcacaPesagemGerar::headerText(const QString &name, const QString &field)
-{
-    auto *text = new QLineEdit(clientArea());
-    text->setObjectName(name);
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setFocusPolicy(Qt::NoFocus);
-    text->setFont(FormLook::buttonFont());
-    QPalette p = text->palette();
-    p.setColor(QPalette::Text, FormLook::navy());
-    p.setColor(QPalette::Base, Qt::transparent);
-    text->setPalette(p);
-    FieldLink::bind(text, field, m_window.Q_loteAbate);
-    return text;
 }
 
 void TF_CarcacaPesagemGerar::connectEntry(const Entry &entry, void (TF_CarcacaPesagemGerar::*exit)(),

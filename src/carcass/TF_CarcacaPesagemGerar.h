@@ -96,7 +96,6 @@ private:
     TNumEdit *numEdit(const QString &name);
     FlatSpeedButton *searchButton(const QString &name);
     QLabel *descriptionLabel(const QString &name, const QString &initial);
-    QLineEdit *headerText(const QString &name, const QString &field);
     void connectEntry(const Entry &entry, void (TF_CarcacaPesagemGerar::*exit)(), std::function<QString()> sql,
                       int defaultOperator);
     void search(TNumEdit *edit, const QString &sql, int defaultOperator, void (TF_CarcacaPesagemGerar::*exit)());
