@@ -1,6 +1,7 @@
 #include "CarcassGeneration.h"
 
 #include "AddressValidator.h"
+#include "LotExhaustionCheck.h"
 #include "LotLock.h"
 #include "NumberText.h"
 #include "WeighingWeight.h"
@@ -187,6 +188,9 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
         TransactionGuard transaction(m_db);
         // Under the lot's lock the last number cannot move until this chunk is committed.
         lockOpenLot(request.idLoteAbate);
+        if (request.checkHeadsLeft
+            && LotExhaustionCheck(m_db, 0).VerificarLoteEsgotado(request.idLoteAbate, double(to - from)))
+            throw Abort();
         qint64 last = lastHalfCarcass(m_db, request.idLoteAbate);
         const qint64 first = last + 1;
         for (qsizetype i = from; i < to; ++i) {

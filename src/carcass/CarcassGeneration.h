@@ -31,6 +31,9 @@ public:
         double idEnderecoAlmoxarifado = 0;   // 0 when the entry is hidden
         double idEnderecoAlmoxarifadoB = 0;
         QVariant taraPesagemCarcaca;         // Null: no tare
+        // The company counts the heads left in a lot (informar_animais_mortos 0): checked again
+        // under the lot's lock, as another station may have weighed heads since the dialog did.
+        bool checkHeadsLeft = false;
         double codigoEmpresa = 0;
         QString nomeTerminal;
         QDateTime dataInicio;
@@ -45,9 +48,9 @@ public:
     // set first. Then, head by head, the addresses are checked as for a single weighing: the
     // first head reads them, each further one is judged against that reading plus the heads
     // this generation has stored there. A refused address ends the generation with its
-    // UserError after the heads before it are written; a missing weight class shows its
-    // message and ends it with Abort; a lot closed at another station meanwhile ends it with
-    // LotChangedElsewhere.
+    // UserError after the heads before it are written; a missing weight class, or too few heads
+    // left, shows its message and ends it with Abort; a lot closed at another station
+    // meanwhile ends it with LotChangedElsewhere.
     int generate(const Request &request);
 
     // The larger of the lot's last CARCACA1 and CARCACA2 (0 without weighings). One statement.

@@ -500,8 +500,12 @@ void TF_CarcacaPesagemGerar::generate()
     r.idEnderecoAlmoxarifado = NumEdit7->isHidden() ? 0 : NumEdit7->value();
     r.idEnderecoAlmoxarifadoB = edtEnderecoB->value();
     const Query *p = m_window.Q_Parametro;
-    if (p->isActive() && p->hasCurrent())
+    if (p->isActive() && p->hasCurrent()) {
         r.taraPesagemCarcaca = p->value(QStringLiteral("TARA_PESAGEM_CARCACA"));
+        r.checkHeadsLeft = p->asInt(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")) == 0;
+    } else {
+        r.checkHeadsLeft = true;
+    }
     r.codigoEmpresa = m_window.codigoEmpresa();
     r.nomeTerminal = ObtemNomeTerminal();
     r.dataInicio = m_window.horarioInicio();

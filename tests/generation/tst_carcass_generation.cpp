@@ -74,6 +74,7 @@ private Q_SLOTS:
     void anAddressRefusesTheHeadBeyondItsRoom();
     void withoutAWeightClassNothingIsWritten();
     void aLotClosedMeanwhileTakesNoHeads();
+    void headsWeighedElsewhereMeanwhileAreCounted();
     void twoStationsNeverShareNumbers();
 
 private:
@@ -259,6 +260,26 @@ void TestCarcassGeneration::aLotClosedMeanwhileTakesNoHeads()
     QVERIFY_THROWS_EXCEPTION(LotChangedElsewhere, CarcassGeneration(m_env->db, *m_classes).generate(request(2)));
     QVERIFY(numbers(m_env->db).isEmpty());
     QVERIFY(scalar(u"SELECT DATA_FIM FROM VELOR_PEC.LOTE_ABATE"_s).isNull());
+}
+
+void TestCarcassGeneration::headsWeighedElsewhereMeanwhileAreCounted()
+{
+    // Ten heads for the lot; eight weighed, some of them after the dialog's own check.
+    receiptItem(1, 1, 10);
+    pen(1, kLot, 1, 10);
+    for (int n = 1; n <= 8; ++n)
+        weighing({.id = 1000 + n, .lote = kLot, .classe = 11, .tipificacao = 1});
+    CarcassGeneration::Request r = request(3);
+    r.checkHeadsLeft = true;
+    QVERIFY_THROWS_EXCEPTION(Abort, CarcassGeneration(m_env->db, *m_classes).generate(r));
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade restante "
+                         "do Lote (2), (Recebidas = 10) - (Pesadas = 8)!"_s});
+    QCOMPARE(numbers(m_env->db).size(), 8);
+
+    r.quantidade = 2;
+    QCOMPARE(CarcassGeneration(m_env->db, *m_classes).generate(r), 2);
+    QCOMPARE(numbers(m_env->db).size(), 10);
 }
 
 namespace {
