@@ -4,7 +4,7 @@
 <context>
     <name>CarcassGeneration</name>
     <message>
-        <location filename="../src/carcass/CarcassGeneration.cpp" line="72"/>
+        <location filename="../src/carcass/CarcassGeneration.cpp" line="73"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing classification not registered for the selected company.</translation>
     </message>
@@ -40,124 +40,124 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="238"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Carcass Weighing - Generate</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="254"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="241"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="255"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Pecuarista</source>
         <translation>Cattle Owner</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Destino B</source>
         <translation>Destination B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Destino A</source>
         <translation>Destination A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
         <source>Endereço Banda A</source>
         <translation>Side A Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Endereço Banda B</source>
         <translation>Side B Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Gênero</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Quantidade de Cabeças</source>
         <translation>Number of Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Ocorrência</source>
         <translation>Occurrence</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="264"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
         <source>Endereço</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="332"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="319"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="418"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="405"/>
         <source>Tipificação Inválida!</source>
         <translation>Invalid typification!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="414"/>
         <source>Ocorrência Inválida!</source>
         <translation>Invalid occurrence!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="445"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="432"/>
         <source>Endereço Inválido!</source>
         <translation>Invalid address!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="482"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="469"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>The storage address must be entered.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="487"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="474"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>The side B storage address must be entered</translation>
     </message>

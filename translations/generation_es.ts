@@ -4,7 +4,7 @@
 <context>
     <name>CarcassGeneration</name>
     <message>
-        <location filename="../src/carcass/CarcassGeneration.cpp" line="72"/>
+        <location filename="../src/carcass/CarcassGeneration.cpp" line="73"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de pesaje no registrada para la empresa seleccionada.</translation>
     </message>
@@ -40,124 +40,124 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="238"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Pesaje de Canales - Generar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="254"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="241"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="255"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="256"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Pecuarista</source>
         <translation>Ganadero</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Destino B</source>
         <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Destino A</source>
         <translation>Destino A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="257"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
         <source>Endereço Banda A</source>
         <translation>Ubicación Media Canal A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Endereço Banda B</source>
         <translation>Ubicación Media Canal B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="258"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Quantidade de Cabeças</source>
         <translation>Cantidad de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="259"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Ocorrência</source>
         <translation>Ocurrencia</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="264"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="306"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
         <source>Endereço</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="307"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="332"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="319"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="418"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="405"/>
         <source>Tipificação Inválida!</source>
         <translation>¡Tipificación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="414"/>
         <source>Ocorrência Inválida!</source>
         <translation>¡Ocurrencia inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="445"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="432"/>
         <source>Endereço Inválido!</source>
         <translation>¡Ubicación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="482"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="469"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>Es necesario informar la ubicación.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="487"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="474"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>Es necesario informar la ubicación de la media canal B</translation>
     </message>
