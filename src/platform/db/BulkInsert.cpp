@@ -47,16 +47,26 @@ void BulkInsert::flush()
     m_rows.clear();
 }
 
-void BulkInsert::flushMultiRow()
+QString BulkInsert::insertHead() const
 {
     QStringList names;
-    QStringList values;
-    for (const Column &c : std::as_const(m_columns)) {
+    for (const Column &c : m_columns)
         names << c.name;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_table, names.join(QLatin1String(", ")));
+}
+
+QString BulkInsert::valuesTuple() const
+{
+    QStringList values;
+    for (const Column &c : m_columns)
         values << (c.literal.isEmpty() ? QStringLiteral("?") : c.literal);
-    }
-    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(m_table, names.join(QLatin1String(", ")));
-    const QString tuple = QLatin1Char('(') + values.join(QLatin1String(", ")) + QLatin1Char(')');
+    return QLatin1Char('(') + values.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+void BulkInsert::flushMultiRow()
+{
+    const QString head = insertHead();
+    const QString tuple = valuesTuple();
     const SqlDialect &dialect = SqlDialect::of(m_db);
     const int chunk = rowsPerStatement(m_bound);
 
@@ -88,14 +98,7 @@ void BulkInsert::flushMultiRow()
 
 void BulkInsert::flushArrayBound()
 {
-    QStringList names;
-    QStringList values;
-    for (const Column &c : std::as_const(m_columns)) {
-        names << c.name;
-        values << (c.literal.isEmpty() ? QStringLiteral("?") : c.literal);
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(m_table, names.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+    const QString sql = insertHead() + valuesTuple();
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
         throw DriverError::toException(m_db, q.lastError(), sql);

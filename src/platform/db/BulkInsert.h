@@ -35,6 +35,8 @@ public:
     static int rowsPerStatement(int boundColumns);
 
 private:
+    QString insertHead() const;  // "INSERT INTO t (a, b) VALUES "
+    QString valuesTuple() const; // "(?, 'M')"
     void flushMultiRow();
     void flushArrayBound();
 

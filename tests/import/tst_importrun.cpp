@@ -1,0 +1,307 @@
+// The import run on both engines: what a file writes, the reclassification bounds, the lot's
+// heads, the checks that stop a run and write nothing, a failure at every write statement, and
+// the run driven from the carcass weighing window through its dialog.
+#include "ImportFixture.h"
+#include "TestDatabase.h"
+#include "tests/carcass/WindowFixture.h"
+
+#include "carcass/ImportRun.h"
+#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
+#include "forms/FlatSpeedButton.h"
+#include "platform/DataGrid.h"
+#include "platform/Errors.h"
+#include "platform/db/StatementCounter.h"
+#include "platform/db/Query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace WindowFixture;
+
+namespace {
+
+// Three animals, two lines each (the second line's "Peso 1" is the second weight), blank lines
+// between and after.
+const QStringList threeAnimals{u"30;1;A;150.5;"_s, u""_s, u"10;1;A;99,5;"_s, u"30;1;A;150.25;"_s, u"   "_s,
+                               u"10;1;A;100.5;"_s, u"20;3;B;120;"_s, u"20;3;B;121;"_s, u""_s};
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return u"<no error>"_s;
+}
+
+QVariant value(const QString &sql)
+{
+    return WindowFixture::scalar(sql);
+}
+
+} // namespace
+
+class tst_ImportRun : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void importsFile();
+    void reclassification_data();
+    void reclassification();
+    void refusedRuns_data();
+    void refusedRuns();
+    void secondRunRefused();
+    void failingWriteStatement_data();
+    void failingWriteStatement();
+    void throughWindow();
+
+private:
+    ImportRun::Lot m_lot;
+    std::unique_ptr<Environment> m_env;
+};
+
+void tst_ImportRun::initTestCase()
+{
+    m_env = std::make_unique<Environment>();
+}
+
+void tst_ImportRun::init()
+{
+    m_env->reset();
+    reference();
+    ImportFixture::configuration();
+    lot(1, m_env->today, 10);
+    m_lot = ImportFixture::lot(1, m_env->today);
+}
+
+void tst_ImportRun::importsFile()
+{
+    // The lot's previous file is replaced.
+    insert(u"VELOR_PEC.LOTE_ABATE_ARQUIVO"_s, u"ID_LOTE_ABATE_ARQUIVO, ID_LOTE_ABATE, ARQUIVO"_s, {900, 1, u"old"_s});
+    const QSqlDatabase db = TDataModule_Library::database();
+    StatementCounter::reset(db);
+    ImportRun run(db, m_lot);
+    QList<int> positions;
+    run.progress = [&positions](int position, int) { positions << position; };
+    QCOMPARE(run.run(threeAnimals), 3);
+    QVERIFY2(StatementCounter::count(db) <= 20, qPrintable(QString::number(StatementCounter::count(db))));
+    QCOMPARE(positions.mid(0, threeAnimals.size() + 1).last(), int(threeAnimals.size()));
+
+    // Numbered from 1 in the order of each animal's first line; the class follows the sum.
+    QSqlQuery q = SqlStatement::exec(db, u"SELECT CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, "
+                                          "ID_ENDERECO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO_B, ORIGEM, TARA, "
+                                          "NOME_TERMINAL, ID_QUALIDADE_CARCACA_B, ID_TIPIFICACAO_GADO_B "
+                                          "FROM VELOR_PEC.CARCACA_PESAGEM ORDER BY CARCACA1"_s);
+    // 99.5 + 100.5 is exactly the upper bound of class 101: inside it. VACA of 25 months became
+    // NOVILHA (class 401).
+    const QList<QList<double>> expected{{1, 2, 150.5, 150.25, 103}, {3, 4, 99.5, 100.5, 101}, {5, 6, 120, 121, 401}};
+    for (const QList<double> &row : expected) {
+        QVERIFY(q.next());
+        for (int i = 0; i < row.size(); ++i)
+            QCOMPARE(Decimal::fromVariant(q.value(i), 3), Decimal::fromDouble(row.at(i), 3));
+        // No default address: both address columns hold 0.
+        QCOMPARE(q.value(5).toDouble(), 0.0);
+        QCOMPARE(q.value(6).toDouble(), 0.0);
+        QCOMPARE(q.value(7).toString(), u"M"_s);
+        QCOMPARE(q.value(8).toDouble(), 0.0);
+        QCOMPARE(q.value(9).toString(), u"BALANCA01"_s);
+        QCOMPARE(q.value(10).toDouble(), 1.0);
+        QCOMPARE(q.value(11).toDouble(), 1.0);
+    }
+    QVERIFY(!q.next());
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 3);
+    QCOMPARE(value(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 1);
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO I JOIN VELOR_PEC.CARCACA_PESAGEM C "
+                   "ON C.ID_CARCACA_PESAGEM = I.ID_CARCACA_PESAGEM WHERE I.SEQUENCIA_ABATE = 20 AND I.ID_ESPECIE = 3 "
+                   "AND I.ID_IDADE = 12 AND I.SELECIONADO IS NULL"_s)
+                 .toInt(),
+             1);
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE_ARQUIVO"_s).toInt(), 1);
+    QCOMPARE(value(u"SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(),
+             threeAnimals.join(u"\r\n"_s) + u"\r\n"_s);
+}
+
+void tst_ImportRun::reclassification_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("especie");
+    QTest::addColumn<int>("idade");
+    QTest::newRow("selected, class ends at the limit") << u"1;1;A;100;X"_s << 1 << 10;
+    QTest::newRow("selected, class ends a month later") << u"1;1;B;100;X"_s << 1 << 12;
+    QTest::newRow("lower-case mark") << u"1;1;A;100;x"_s << 1 << 11;
+    QTest::newRow("mark after a blank") << u"1;1;A;100; X"_s << 1 << 11;
+    QTest::newRow("female at the limit") << u"1;3;A;100;"_s << 3 << 11;
+    QTest::newRow("female a month above") << u"1;3;B;100;"_s << 4 << 12;
+    QTest::newRow("female above, downgraded age at the limit") << u"1;3;A;100;X"_s << 3 << 10;
+}
+
+void tst_ImportRun::reclassification()
+{
+    QFETCH(QString, line);
+    QFETCH(int, especie);
+    QFETCH(int, idade);
+    ImportRun(TDataModule_Library::database(), m_lot).run({line});
+    QCOMPARE(value(u"SELECT ID_ESPECIE_GADO FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), especie);
+    QCOMPARE(value(u"SELECT ID_IDADE FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), idade);
+}
+
+void tst_ImportRun::refusedRuns_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("weighed");  // weighings the lot has already
+    QTest::addColumn<int>("validate"); // VALIDAR_QUANTIDADE_CABECAS
+    QTest::addColumn<QString>("message");
+    QTest::newRow("10 received, 8 weighed, 3 new")
+        << QStringList{u"1;1;A;100;"_s, u"2;1;A;100;"_s, u"2;1;A;100;"_s, u"3;1;A;100;"_s} << 8 << 0
+        << u"Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade restante do Lote (2), "
+           "(Recebidas = 10) - (Pesadas = 8)!"_s;
+    QStringList nine;
+    for (int i = 1; i <= 9; ++i)
+        nine << u"%1;1;A;100;"_s.arg(i);
+    QTest::newRow("count differs from received") << nine << 0 << 1
+                                                 << u"Operação não permitida! Quantidade de animais Importada(9) é "
+                                                    "diferente da quantidade do Lote (10)"_s;
+    QTest::newRow("mapping missing on the last line")
+        << QStringList{u"1;1;A;100;"_s, u"2;1;A;100;"_s, u"3;7;A;100;"_s} << 0 << 0
+        << u"Atenção! Campo Gênero inválido\rAtenção! É necessário Configurar o \"de para\" para o Gênero/Espécie 7 em "
+           "Fornecedor Integração "_s;
+    QTest::newRow("empty weight") << QStringList{u"1;1;A;;"_s} << 0 << 0 << u"Linha 1: \"\" não é um número válido."_s;
+    QTest::newRow("sequence not a number") << QStringList{u"1;1;A;100;"_s, u"x1;1;A;100;"_s} << 0 << 0
+                                           << u"Linha 2: \"x1\" não é um número válido."_s;
+    QTest::newRow("no class for the weight") << QStringList{u"1;1;A;600;"_s} << 0 << 0
+                                             << u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+    QTest::newRow("no weighing line") << QStringList{u""_s, u"  "_s} << 0 << 0
+                                      << u"Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."_s;
+    QTest::newRow("line with too few fields") << QStringList{u"1;1;A;100;"_s, u"2;1;A"_s} << 0 << 0
+                                              << u"Atenção! Arquivo CSV inválido! Esperado 5, localizado 3 campos."_s;
+}
+
+void tst_ImportRun::refusedRuns()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, weighed);
+    QFETCH(int, validate);
+    QFETCH(QString, message);
+    if (validate)
+        TestDatabase::exec(u"UPDATE VELOR_PEC.IMPORTACAO_CARCACA SET VALIDAR_QUANTIDADE_CABECAS = 1"_s);
+    for (int i = 1; i <= weighed; ++i)
+        weighing({.id = 100 + i});
+    insert(u"VELOR_PEC.LOTE_ABATE_ARQUIVO"_s, u"ID_LOTE_ABATE_ARQUIVO, ID_LOTE_ABATE, ARQUIVO"_s, {900, 1, u"old"_s});
+    const QString before = ImportFixture::snapshot(1);
+    QCOMPARE(failure([&] { ImportRun(TDataModule_Library::database(), m_lot).run(lines); }), message);
+    QCOMPARE(ImportFixture::snapshot(1), before);
+}
+
+void tst_ImportRun::secondRunRefused()
+{
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << u"%1;1;A;100;"_s.arg(i);
+    ImportRun run(TDataModule_Library::database(), m_lot);
+    QCOMPARE(run.run(ten), 10);
+    QCOMPARE(failure([&] { run.run({u"1;1;A;100;"_s}); }),
+             u"Operação não permitida! Quantidade de animais informada(1) ultrapassou a quantidade restante do Lote (0), "
+             "(Recebidas = 10) - (Pesadas = 10)!"_s);
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 10);
+}
+
+void tst_ImportRun::failingWriteStatement_data()
+{
+    QTest::addColumn<int>("k");
+    // Lot lock, heads, the two bulk inserts, flag, file delete, file insert, commit.
+    for (int k = 1; k <= 8; ++k)
+        QTest::addRow("statement %d", k) << k;
+}
+
+void tst_ImportRun::failingWriteStatement()
+{
+    QFETCH(int, k);
+    insert(u"VELOR_PEC.LOTE_ABATE_ARQUIVO"_s, u"ID_LOTE_ABATE_ARQUIVO, ID_LOTE_ABATE, ARQUIVO"_s, {900, 1, u"old"_s});
+    const QString before = ImportFixture::snapshot(1);
+    ImportRun run(TDataModule_Library::database(), m_lot);
+    int reached = 0;
+    run.beforeWrite = [&reached, k](int statement) {
+        reached = statement;
+        if (statement == k)
+            throw DatabaseError(u"injected failure"_s, u"statement %1"_s.arg(k));
+    };
+    QCOMPARE(failure([&] { run.run(threeAnimals); }), u"injected failure"_s);
+    QCOMPARE(reached, k);
+    QCOMPARE(ImportFixture::snapshot(1), before);
+
+    // The last statement is the commit: past it there is none left to fail.
+    if (k == 8) {
+        run.beforeWrite = [&reached](int statement) { reached = statement; };
+        run.run(threeAnimals);
+        QCOMPARE(reached, 8);
+    }
+}
+
+void tst_ImportRun::throughWindow()
+{
+    QByteArray bytes;
+    for (const QString &line : threeAnimals)
+        bytes += line.toLatin1() + "\r\n";
+    const auto file = ImportFixture::write(bytes);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
+    auto window = openWindow();
+    typeLot(*window, 1);
+    QCOMPARE(window->bImportarCarcaca->text(), u"&Importar Carcaças"_s);
+
+    int gauge = -1;
+    whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
+        auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
+        QCOMPARE(dialog->lblLote->text(), u"1"_s);
+        dialog->bImportar->click();
+        QCOMPARE(m_env->dialogs->texts().value(0), u"Arquivo não selecionado!"_s);
+        dialog->ed_Arquivo->setText(file->path + u".none"_s);
+        dialog->bImportar->click();
+        QCOMPARE(m_env->dialogs->texts().value(1), u"Arquivo não encontrado!"_s);
+        dialog->ed_Arquivo->setText(file->path);
+        // For a look at the dialog: VELOR_IMPORT_SCREENSHOTS names a folder for before/during/after.
+        const QString shots = qEnvironmentVariable("VELOR_IMPORT_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            dialog->grab().save(shots + u"/import_before.png"_s);
+            connect(dialog->Gauge1, &QProgressBar::valueChanged, dialog, [dialog, shots](int v) {
+                if (v == 5 && dialog->pnlImportandoArquivo->isVisible())
+                    dialog->grab().save(shots + u"/import_during.png"_s);
+            });
+        }
+        m_env->dialogs->answers = {Dialogs::No};
+        dialog->bImportar->click();
+        QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
+        dialog->bImportar->click();
+        gauge = dialog->Gauge1->value();
+        if (!shots.isEmpty())
+            dialog->grab().save(shots + u"/import_after.png"_s);
+        QVERIFY(!dialog->pnlImportandoArquivo->isVisible());
+        dialog->close();
+    });
+    window->bImportarCarcaca->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(m_env->errors, QStringList());
+    QCOMPARE(m_env->dialogs->texts().mid(2),
+             (QStringList{u"Confirma a importação do arquivo selecionado?"_s,
+                          u"Confirma a importação do arquivo selecionado?"_s, u"Importação do arquivo concluída."_s}));
+    QCOMPARE(gauge, 3);
+    // The window shows the lot's weighings and totals, and offers the undo.
+    QCOMPARE(window->MainTable->recordCount(), 3);
+    QCOMPARE(window->lblTotalCabecas->text().contains(u"3"_s), true);
+    QCOMPARE(window->bImportarCarcaca->text(), u"&Desfazer Importação"_s);
+
+    m_env->dialogs->answers = {Dialogs::Yes};
+    window->bImportarCarcaca->click();
+    QCOMPARE(m_env->errors, QStringList());
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
+    QCOMPARE(window->bImportarCarcaca->text(), u"&Importar Carcaças"_s);
+}
+
+QTEST_MAIN(tst_ImportRun)
+#include "tst_importrun.moc"
