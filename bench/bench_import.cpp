@@ -24,8 +24,8 @@ QStringList generatedFile()
 {
     QStringList lines;
     for (int i = 1; i <= animals; ++i) {
-        lines << u"%1;1;A;%2.5;"_s.arg(i).arg(120 + i % 150);
-        lines << u"%1;1;A;%2,25;"_s.arg(i).arg(121 + i % 150);
+        lines << u"%1;1;A;%2.5;"_s.arg(i).arg(120 + i % 100);
+        lines << u"%1;1;A;%2,25;"_s.arg(i).arg(121 + i % 100);
     }
     return lines;
 }

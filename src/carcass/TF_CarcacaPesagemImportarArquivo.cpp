@@ -94,7 +94,11 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     pnlImportandoArquivo->setAutoFillBackground(true);
     QFont bold = pnlImportandoArquivo->font();
     bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
+    // The window's look may size its font in pixels.
+    if (bold.pixelSize() > 0)
+        bold.setPixelSize(bold.pixelSize() + 3);
+    else
+        bold.setPointSize(bold.pointSize() + 2);
     pnlImportandoArquivo->setFont(bold);
     QPalette p = pnlImportandoArquivo->palette();
     p.setColor(QPalette::Window, Qt::white);
