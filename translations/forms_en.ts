@@ -65,17 +65,13 @@
 <context>
     <name>RecordChangedError</name>
     <message>
+        <source>Os dados atuais do registro foram recarregados.</source>
+        <translation>The record&apos;s current data was reloaded.</translation>
+    </message>
+    <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="44"/>
         <source>Atenção! Este registro foi alterado ou excluído em outra estação.</source>
         <translation>Attention! This record was changed or deleted at another station.</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTransaction</name>
-    <message>
-        <location filename="../src/forms/RecordTransaction.cpp" line="70"/>
-        <source>Os dados atuais do registro foram recarregados.</source>
-        <translation>The record&apos;s current data was reloaded.</translation>
     </message>
 </context>
 <context>

@@ -65,17 +65,13 @@
 <context>
     <name>RecordChangedError</name>
     <message>
+        <source>Os dados atuais do registro foram recarregados.</source>
+        <translation>Se recargaron los datos actuales del registro.</translation>
+    </message>
+    <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="44"/>
         <source>Atenção! Este registro foi alterado ou excluído em outra estação.</source>
         <translation>¡Atención! Este registro fue modificado o eliminado en otra estación.</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTransaction</name>
-    <message>
-        <location filename="../src/forms/RecordTransaction.cpp" line="70"/>
-        <source>Os dados atuais do registro foram recarregados.</source>
-        <translation>Se recargaron los datos actuales del registro.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/RecordChangedError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
@@ -71,6 +72,14 @@ void WeighingPostRules::afterPost(Query &mainTable)
     UpdateSql *update = mainTable.updateObject();
     if (!update)
         throw Error(QStringLiteral("%1: no update object to apply the change").arg(mainTable.objectName()));
-    update->apply(mainTable.database(), mainTable, DataSet::UpdateKind::Modified, record);
+    try {
+        update->apply(mainTable.database(), mainTable, DataSet::UpdateKind::Modified, record);
+    } catch (const RecordChangedError &e) {
+        // Another station changed or deleted the weighing: the correction goes and the row is
+        // read again, so the operator sees what is there now.
+        mainTable.cancelUpdates();
+        mainTable.refreshCurrent();
+        throw e.reloaded();
+    }
     mainTable.commitUpdates();
 }

@@ -5,7 +5,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -65,10 +64,7 @@ bool moveToKey(Query &table, const QVariantList &key)
     } catch (...) {
         throw e; // the conflict is what the user must hear about
     }
-    throw RecordChangedError(
-        e.message() + QLatin1Char('\n')
-            + QCoreApplication::translate("RecordTransaction", "Os dados atuais do registro foram recarregados."),
-        e.reason());
+    throw e.reloaded();
 }
 
 } // namespace

@@ -22,6 +22,15 @@ public:
                                            "Atenção! Este registro foi alterado ou excluído em outra estação.");
     }
 
+    // The same conflict, once the record has been read again: the user sees what is there now.
+    RecordChangedError reloaded() const
+    {
+        return RecordChangedError(message() + QLatin1Char('\n')
+                                      + QCoreApplication::translate("RecordChangedError",
+                                                                    "Os dados atuais do registro foram recarregados."),
+                                  m_reason);
+    }
+
 private:
     Reason m_reason;
 };

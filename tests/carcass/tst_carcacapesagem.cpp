@@ -114,6 +114,8 @@ private Q_SLOTS:
     void lotStateChangedAtAnotherStation_data();
     void lotStateChangedAtAnotherStation();
     void correctionIntoALotClosedElsewhere();
+    void correctionOfAWeighingChangedElsewhere_data();
+    void correctionOfAWeighingChangedElsewhere();
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deleteAWeighing_data();
     void deleteAWeighing();
@@ -922,6 +924,41 @@ void TestCarcacaPesagem::correctionIntoALotClosedElsewhere()
     QTRY_COMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
     QCOMPARE(w->MainTable->asDouble(u"PESO2"_s), 100.0);
     QVERIFY(m_env->errors.isEmpty());
+}
+
+void TestCarcacaPesagem::correctionOfAWeighingChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<double>("peso2After");
+    QTest::newRow("changed") << u"UPDATE VELOR_PEC.CARCACA_PESAGEM SET PESO2 = 120 WHERE ID_CARCACA_PESAGEM = 1"_s << 2
+                             << 120.0;
+    QTest::newRow("deleted") << u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1"_s << 1 << 100.0;
+}
+
+// The other station's write stands; this station is told, and sees the weighing as it now is.
+void TestCarcacaPesagem::correctionOfAWeighingChangedElsewhere()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, rowsAfter);
+    QFETCH(double, peso2After);
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    typeIntoCell(grid, 0, u"PESO2"_s, u"150"_s);
+    atOtherStation(meanwhile);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QCOMPARE(m_env->errors, QStringList{u"Atenção! Este registro foi alterado ou excluído em outra estação.\n"
+                                        "Os dados atuais do registro foram recarregados."_s});
+    QVERIFY(!w->MainTable->isEditing());
+    QCOMPARE(w->MainTable->recordCount(), rowsAfter);
+    QCOMPARE(w->MainTable->valueAt(0, w->MainTable->fieldIndex(u"PESO2"_s)).toDouble(), peso2After);
+    if (rowsAfter == 2)
+        QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 120.0);
 }
 
 void TestCarcacaPesagem::closeWithDeadAnimalCounts()
