@@ -1,0 +1,159 @@
+#include "BandedReport.h"
+
+#include "ReportUnits.h"
+
+#include "platform/db/DataSet.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace {
+
+constexpr int PdfResolution = 300;
+
+BandedReport::PrinterChooser &printerChooser()
+{
+    static BandedReport::PrinterChooser chooser;
+    return chooser;
+}
+
+bool choosePrinter(QPrinter &printer, QWidget *parent)
+{
+    if (const auto &chooser = printerChooser())
+        return chooser(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+BandedReport::BandedReport(QObject *parent) : QObject(parent) {}
+
+BandedReport::~BandedReport() = default;
+
+void BandedReport::setPrinterChooser(PrinterChooser chooser)
+{
+    printerChooser() = std::move(chooser);
+}
+
+QPageLayout BandedReport::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4), m_orientation, m_margins, QPageLayout::Millimeter);
+}
+
+double BandedReport::printableWidth(QPageLayout::Orientation orientation) const
+{
+    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const double across = orientation == QPageLayout::Portrait ? paper.width() : paper.height();
+    return across - m_margins.left() - m_margins.right();
+}
+
+int BandedReport::render(QPagedPaintDevice &device)
+{
+    Q_EMIT beforePrint();
+    device.setPageLayout(pageLayout());
+    QPainter painter(&device);
+    const QRectF area = pageLayout().paintRect(QPageLayout::Millimeter);
+    const double width = area.width();
+
+    ReportBand::Context context;
+    context.width = width;
+    context.dataSet = m_dataSet;
+    context.issued = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const double footerTop = area.height() - pageFooter.height();
+
+    double y = 0;
+    const auto paintBand = [&](const ReportBand &band, double height) {
+        context.top = y;
+        context.height = height;
+        band.paint(painter, context);
+        y += height;
+    };
+    const auto startPage = [&] {
+        y = 0;
+        Q_EMIT beforePageHeader();
+        context.row = -1;
+        paintBand(pageHeader, pageHeader.height());
+        if (!columnHeader.isEmpty())
+            paintBand(columnHeader, columnHeader.height());
+    };
+    const auto endPage = [&] {
+        context.row = -1;
+        y = footerTop;
+        paintBand(pageFooter, pageFooter.height());
+    };
+
+    startPage();
+    const int rows = m_dataSet && m_dataSet->isActive() && !detail.isEmpty() ? m_dataSet->recordCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        const double height = detail.heightFor(painter, width, m_dataSet, row);
+        // A band taller than a whole page is cut at the footer rather than paged forever.
+        if (y + height > footerTop && y > pageHeader.height() + columnHeader.height()) {
+            endPage();
+            device.newPage();
+            ++context.page;
+            startPage();
+        }
+        context.row = row;
+        paintBand(detail, height);
+    }
+    endPage();
+    return context.page;
+}
+
+bool BandedReport::savePdf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
+    writer.setResolution(PdfResolution);
+    writer.setCreator(QCoreApplication::applicationName());
+    render(writer);
+    return true;
+}
+
+void BandedReport::preview(QWidget *parent, const QString &title, const QString &saveText)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayout());
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { render(*p); });
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
+    if (auto *bar = dialog.findChild<QToolBar *>()) {
+        QAction *save = bar->addAction(saveText);
+        connect(save, &QAction::triggered, &dialog, [this, &dialog] {
+            QString name = QFileDialog::getSaveFileName(&dialog, {}, {}, QStringLiteral("PDF (*.pdf)"));
+            if (name.isEmpty())
+                return;
+            if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+                name += QStringLiteral(".pdf");
+            savePdf(name);
+        });
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.exec();
+}
+
+bool BandedReport::print(QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayout());
+    if (!choosePrinter(printer, parent))
+        return false;
+    render(printer);
+    return true;
+}

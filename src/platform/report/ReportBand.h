@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class DataSet;
+class QPainter;
+
+// One printed element of a band. Positions and sizes are in millimetres from the band's
+// top-left corner.
+struct ReportItem
+{
+    enum class Kind { Label, DataText, Memo, Image, Rule, DateTime, PageNumber };
+    // A band-aligned item ignores its left edge and width and takes the band's whole width.
+    enum class BandAlign { None, Left, Right };
+
+    QString name;
+    Kind kind = Kind::Label;
+    QRectF rect;
+    QString text;  // labels
+    QString field; // data texts and memos
+    QImage image;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    BandAlign bandAlign = BandAlign::None;
+    bool enabled = true;
+    int tag = 0;
+};
+
+// A horizontal strip of the page: a page header or footer printed on every page, a column
+// header under the page header, or a detail printed once per row of the data set. A detail
+// band with memos grows downwards to hold their text.
+class ReportBand
+{
+public:
+    ReportBand() = default;
+    explicit ReportBand(double height) : m_height(height) {}
+
+    double height() const { return m_height; }
+    void setHeight(double height) { m_height = height; }
+    QColor background() const { return m_background; }
+    void setBackground(const QColor &colour) { m_background = colour; }
+    // A line along the band's top edge.
+    bool topLine() const { return m_topLine; }
+    void setTopLine(bool on) { m_topLine = on; }
+
+    ReportItem &add(const ReportItem &item);
+    bool remove(const QString &name);
+    ReportItem *item(const QString &name);
+    const QList<ReportItem> &items() const { return m_items; }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    // Right edge of the rightmost item; 0 without items.
+    double rightEdge() const;
+
+    // Height the band takes for `row` of `dataSet` (row -1: no row) at `width` on `painter`'s
+    // device.
+    double heightFor(QPainter &painter, double width, const DataSet *dataSet, int row) const;
+    // Paints the band with its top-left corner at `top` millimetres down the printable area.
+    struct Context
+    {
+        double width = 0;
+        double top = 0;
+        double height = 0;
+        const DataSet *dataSet = nullptr;
+        int row = -1;
+        int page = 1;
+        QString issued; // date and time of issue
+    };
+    void paint(QPainter &painter, const Context &context) const;
+
+private:
+    QString textOf(const ReportItem &item, const Context &context) const;
+
+    double m_height = 0;
+    QColor m_background;
+    bool m_topLine = false;
+    QList<ReportItem> m_items;
+};
