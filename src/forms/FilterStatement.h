@@ -1,0 +1,65 @@
+#pragma once
+
+#include "forms/FilterCriterion.h"
+#include "platform/Errors.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+class DataSet;
+
+// Builds the filtered statement of a list window's query from its SQL lines and the criteria.
+// The previous filter (from the WHERE marker on) is dropped and the sort after the ORDER BY
+// marker kept. No typed text ever enters the statement: every value is a bound parameter, and
+// field names are taken only from the query's own fields (a name it does not have is refused).
+class FilterStatement
+{
+public:
+    // A typed date that does not read in the short date format.
+    class InvalidDate : public UserError
+    {
+    public:
+        using UserError::UserError;
+    };
+
+    static QString whereMarker() { return QStringLiteral("/* Clausula WHERE */"); }
+    static QString orderByMarker() { return QStringLiteral("/* Clausula ORDER BY */"); }
+    // Criterion values are bound as FILTRO_VALOR_1, FILTRO_VALOR_2, ...
+    static QString parameterPrefix() { return QStringLiteral("FILTRO_VALOR_"); }
+
+    // The operator texts in the order the dialog lists them.
+    static const QStringList &operatorTexts();
+    // The SQL of an operator text; empty when the text is not an operator.
+    static QString sqlOperator(const QString &operador);
+
+    // The system short date format, with a four-digit year.
+    static QString shortDateFormat();
+
+    // `fields` gives the field names and types the criteria may use (the filtered query).
+    FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat = shortDateFormat());
+
+    // Appends one criterion. Throws InvalidDate for a date that does not read, and Error for a
+    // field the query does not have, an unknown operator or an empty "DENTRO" list.
+    void add(const FilterCriterion &criterion);
+
+    int criterionCount() const { return m_count; }
+    // The working lines (the statement up to the filter's end) and the kept sort tail.
+    const QStringList &lines() const { return m_lines; }
+    const QStringList &tail() const { return m_tail; }
+    QStringList statement() const { return m_lines + m_tail; }
+    // The statement that only checks the criteria: no rows, no sort.
+    QStringList testStatement() const;
+    // The criterion values to bind, by parameter name.
+    const QVariantMap &values() const { return m_values; }
+
+private:
+    QString bind(const QVariant &value);
+    QVariant typedValue(int field, const QString &text) const;
+
+    const DataSet &m_fields;
+    QString m_dateFormat;
+    QStringList m_lines;
+    QStringList m_tail;
+    QVariantMap m_values;
+    int m_count = 0;
+};
