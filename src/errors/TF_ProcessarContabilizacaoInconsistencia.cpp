@@ -1,10 +1,12 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "GridFooter.h"
+#include "InconsistencyReport.h"
 
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/DataGrid.h"
+#include "platform/ErrorGuard.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 
@@ -51,8 +53,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
     B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), FlatSpeedButton::Glyph::Print);
-    // The printed list arrives with the reports; until then the button stays off.
-    B_Imprime->setEnabled(false);
+    connect(B_Imprime, &QAbstractButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
     auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +86,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     connect(Q_Inconsistencia, &DataSet::rowInserted, this, &TF_ProcessarContabilizacaoInconsistencia::updateFooter);
     connect(Q_Inconsistencia, &DataSet::rowRemoved, this, &TF_ProcessarContabilizacaoInconsistencia::updateFooter);
 
+    Relatorio = new InconsistencyReport(this);
+    Relatorio->setDataSet(Q_Inconsistencia);
+    connect(Relatorio, &BandedReport::beforePrint, this, &TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint);
+
     retranslateUi();
     Q_Inconsistencia->open();
     FormCreate();
@@ -102,6 +107,17 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     const auto today = [] { return DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")); };
     const QString from = today();
     sPeriodoContabil = from + QStringLiteral(" a ") + today();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    ErrorGuard::run([this] { Relatorio->print(this); });
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
+{
+    Relatorio->pplbEmpresa().text = sEmpresaContabil;
+    Relatorio->pplbPeriodo().text = sPeriodoContabil;
 }
 
 QString TF_ProcessarContabilizacaoInconsistencia::footerText(int rowCount)
@@ -122,4 +138,5 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
     for (int i = 0; i < int(std::size(gridColumns)); ++i)
         m_grid->dataModel()->setColumnTitle(i, tr(gridColumns[i].caption));
+    Relatorio->retranslateUi();
 }

@@ -6,6 +6,7 @@
 
 class DataGrid;
 class GridFooter;
+class InconsistencyReport;
 class Query;
 
 // "Inconsistências Contábeis": the inconsistencies the ERP's on-line accounting recorded for a
@@ -24,6 +25,7 @@ public:
 
     Query *Q_Inconsistencia = nullptr;
     FlatSpeedButton *B_Imprime = nullptr;
+    InconsistencyReport *Relatorio = nullptr; // on the grid's rows
 
     // "Total:" and the number of rows, as the footer shows it.
     static QString footerText(int rowCount);
@@ -33,6 +35,8 @@ protected:
 
 private:
     void FormCreate();
+    void B_ImprimeClick();
+    void RelatorioBeforePrint();
     void updateFooter();
 
     DataGrid *m_grid = nullptr;

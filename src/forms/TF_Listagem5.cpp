@@ -29,14 +29,6 @@ bool isNumeric(QMetaType::Type type, TF_Listagem5::GridKind kind)
     }
 }
 
-QFont arial(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TF_Listagem5::TF_Listagem5(QObject *parent) : TF_Relatorio_Default5(parent)
@@ -106,7 +98,7 @@ void TF_Listagem5::CriaRelatorio(DataGrid *grid, GridKind kind)
         heading.name = QStringLiteral("QRLabel_") + p.column.field;
         heading.rect = QRectF(left, 0.5, width, 0);
         heading.text = p.column.title;
-        heading.font = arial(10, true);
+        heading.font = reportFont(10, true);
         heading.alignment = alignment;
         columnHeader.add(heading);
         ReportItem text;
@@ -114,7 +106,7 @@ void TF_Listagem5::CriaRelatorio(DataGrid *grid, GridKind kind)
         text.kind = ReportItem::Kind::DataText;
         text.field = p.column.field;
         text.rect = QRectF(left, 0.3, width, 0);
-        text.font = arial(10, false);
+        text.font = reportFont(10, false);
         text.alignment = alignment;
         detail.add(text);
     }

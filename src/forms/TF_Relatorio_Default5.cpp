@@ -12,20 +12,12 @@ TF_Relatorio_Default5::LogoSource &logoSource()
     return source;
 }
 
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 ReportItem label(const QString &name, const QRectF &rect, double points = 10)
 {
     ReportItem item;
     item.name = name;
     item.rect = rect;
-    item.font = arial(points);
+    item.font = reportFont(points);
     return item;
 }
 

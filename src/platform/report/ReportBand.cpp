@@ -38,6 +38,15 @@ Qt::Alignment alignmentOf(const ReportItem &item)
 
 } // namespace
 
+QFont reportFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 ReportItem &ReportBand::add(const ReportItem &item)
 {
     m_items.append(item);

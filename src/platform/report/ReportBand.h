@@ -10,6 +10,9 @@
 class DataSet;
 class QPainter;
 
+// The reports' typeface at `points`.
+QFont reportFont(double points, bool bold = false, bool italic = false);
+
 // One printed element of a band. Positions and sizes are in millimetres from the band's
 // top-left corner.
 struct ReportItem
