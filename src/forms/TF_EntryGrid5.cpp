@@ -3,6 +3,7 @@
 #include "forms/CriteriaTable.h"
 #include "forms/EnterKeyNavigator.h"
 #include "forms/FormLook.h"
+#include "forms/TF_FiltroGlobal2.h"
 #include "forms/TitleClickSort.h"
 #include "forms/UserRights.h"
 
@@ -46,7 +47,10 @@ namespace {
 
 TF_EntryGrid5::FilterDialogFactory &filterDialogFactory()
 {
-    static TF_EntryGrid5::FilterDialogFactory f;
+    // The module's own filter dialog unless a caller installs another one.
+    static TF_EntryGrid5::FilterDialogFactory f = [](QWidget *owner) {
+        return std::unique_ptr<CriteriaFilterDialog>(new TF_FiltroGlobal2(owner));
+    };
     return f;
 }
 
@@ -378,11 +382,8 @@ void TF_EntryGrid5::CliqueTituloCxGrid(const QString &pGrid, int column)
 void TF_EntryGrid5::B_FiltroClick()
 {
     const FilterDialogFactory &factory = filterDialogFactory();
-    if (!factory) {
-        // TF_FiltroGlobal2 is not built yet: until it registers its factory there is no dialog to show.
-        qWarning("B_FiltroClick: the filter dialog is not available");
+    if (!factory)
         return;
-    }
     std::unique_ptr<CriteriaFilterDialog> dialog = factory(this);
     if (!dialog)
         return;

@@ -1,0 +1,120 @@
+#include "forms/FlatSpeedButton.h"
+#include "forms/TF_FiltroGlobal2.h"
+
+#include "TestDatabase.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+
+#include <QTableView>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The filter dialog's editing rules and its OK step on a list query.
+class TestFilterDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newRowDefaults();
+    void operatorRules_data();
+    void operatorRules();
+    void okAppliesAndRefusalKeepsTheList();
+};
+
+namespace {
+
+std::unique_ptr<Query> listQuery(const QSqlDatabase &db)
+{
+    auto q = std::make_unique<Query>(db);
+    q->setSql(QStringList{u"SELECT * FROM ("_s,
+                          u"SELECT ID_ENTIDADE AS \"ID\", NOME AS \"NOME\" FROM VELOR_VEN.ENTIDADE"_s, u") T"_s,
+                          u"/* Clausula WHERE */"_s, u"/* Clausula ORDER BY */"_s, u"ORDER BY \"ID\""_s});
+    q->open();
+    return q;
+}
+
+} // namespace
+
+void TestFilterDialog::newRowDefaults()
+{
+    const QSqlDatabase db = TestDatabase::fresh();
+    auto list = listQuery(db);
+    TF_FiltroGlobal2 dialog;
+    dialog.prepare(*list);
+    dialog.B_Insere->click();
+    QCOMPARE(dialog.Q_Criterio->recordCount(), 1);
+    QCOMPARE(dialog.Q_Criterio->asString(u"conector"_s), u"E"_s);
+    QCOMPARE(dialog.Q_Criterio->asString(u"operador"_s), u"IGUAL"_s);
+    QCOMPARE(dialog.Q_Criterio->asString(u"campo"_s), u"ID"_s);
+    dialog.B_Exclui->click();
+    QCOMPARE(dialog.Q_Criterio->recordCount(), 0);
+}
+
+void TestFilterDialog::operatorRules_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("value1");
+    QTest::addColumn<QString>("value2");
+    QTest::addColumn<bool>("editable1");
+    QTest::addColumn<bool>("editable2");
+    QTest::newRow("between") << u"ENTRE"_s << u"a"_s << u"b"_s << true << true;
+    QTest::newRow("null") << u"NULO"_s << QString() << QString() << false << false;
+    QTest::newRow("equal") << u"IGUAL"_s << u"a"_s << QString() << true << false;
+    QTest::newRow("contains") << u"CONTENDO"_s << u"a"_s << QString() << true << false;
+    QTest::newRow("in") << u"DENTRO"_s << u"a"_s << QString() << true << false;
+}
+
+void TestFilterDialog::operatorRules()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, value1);
+    QFETCH(QString, value2);
+    QFETCH(bool, editable1);
+    QFETCH(bool, editable2);
+    const QSqlDatabase db = TestDatabase::fresh();
+    auto list = listQuery(db);
+    TF_FiltroGlobal2 dialog;
+    dialog.prepare(*list);
+    dialog.B_Insere->click();
+    auto *model = dialog.DBCtrlGrid1->model();
+    QVERIFY(model->setData(model->index(0, 2), u"ENTRE"_s));
+    QVERIFY(model->setData(model->index(0, 3), u"a"_s));
+    QVERIFY(model->setData(model->index(0, 4), u"b"_s));
+    QVERIFY(model->setData(model->index(0, 2), op));
+    dialog.Q_Criterio->checkBrowseMode();
+    QCOMPARE(dialog.Q_Criterio->asString(u"valor1"_s).trimmed(), value1);
+    QCOMPARE(dialog.Q_Criterio->asString(u"valor2"_s).trimmed(), value2);
+    QCOMPARE(dialog.value1Editable(), editable1);
+    QCOMPARE(dialog.value2Editable(), editable2);
+}
+
+void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
+{
+    const QSqlDatabase db = TestDatabase::fresh();
+    TestDatabase::exec(u"INSERT INTO VELOR_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (1, 'ANA'), (2, 'BRUNO')"_s);
+    auto list = listQuery(db);
+    TF_FiltroGlobal2 dialog;
+    dialog.prepare(*list);
+    dialog.B_Insere->click();
+    dialog.Q_Criterio->edit();
+    dialog.Q_Criterio->setValue(u"valor1"_s, u"2"_s);
+    dialog.applyTo(*list);
+    QVERIFY(dialog.isOk());
+    QCOMPARE(list->recordCount(), 1);
+
+    // A field pasted into the grid that the query does not have is refused; the list stays.
+    dialog.prepare(*list);
+    dialog.Q_Criterio->edit();
+    dialog.Q_Criterio->setValue(u"campo"_s, u"ID_ENTIDADE"_s);
+    QTimer::singleShot(0, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    dialog.applyTo(*list);
+    QVERIFY(!dialog.isOk());
+    QCOMPARE(list->recordCount(), 1);
+}
+
+QTEST_MAIN(TestFilterDialog)
+#include "tst_filterdialog.moc"
