@@ -289,4 +289,31 @@
         <translation>¡Error en el Criterio de Selección!</translation>
     </message>
 </context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <source> VELOR - Sistemas Corporativos</source>
+        <translation> VELOR - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+</context>
 </TS>
