@@ -16,7 +16,7 @@
 #include "platform/db/SqlStatement.h"
 #include "platform/db/Transaction.h"
 
-#include <map>
+#include <QScopeGuard>
 
 namespace {
 
@@ -93,9 +93,35 @@ int ImportRun::run(const QStringList &lines)
 {
     m_pending.clear();
     m_halves = 0;
+    m_problem = nullptr;
+    m_writing = false;
     firstPhase(lines);
+    m_writing = true;
     writePhase(lines);
     return int(m_pending.size());
+}
+
+int ImportRun::check(const QStringList &lines, const std::function<void(const Problem &)> &problem)
+{
+    m_pending.clear();
+    m_halves = 0;
+    m_writing = false;
+    m_saldoReported = false;
+    m_problem = problem;
+    const auto reset = qScopeGuard([this] { m_problem = nullptr; });
+    firstPhase(lines);
+    return int(m_pending.size());
+}
+
+void ImportRun::checked(int lineNumber, const std::function<void()> &step)
+{
+    if (!m_problem)
+        return step();
+    try {
+        step();
+    } catch (const UserError &e) {
+        m_problem({lineNumber, QString(), e.message()});
+    }
 }
 
 void ImportRun::firstPhase(const QStringList &lines)
@@ -108,47 +134,75 @@ void ImportRun::firstPhase(const QStringList &lines)
     m_cabecas = heads.cabecas;
     m_pesadas = heads.pesadas;
 
-    const WeighingFileReader reader(m_settings->layout, m_settings->defaults, {m_lot.data, m_lot.lote},
-                                    [&mappings](WeighingFileReader::Coded field, const QString &code) {
-                                        return mappings.translate(field, code);
-                                    });
+    // In a check, an unmapped code is a problem of its field and the line reads on, so that
+    // every unmapped code of every field is found.
+    int currentLine = 0;
+    const WeighingFileReader reader(
+        m_settings->layout, m_settings->defaults, {m_lot.data, m_lot.lote},
+        [this, &mappings, &currentLine](WeighingFileReader::Coded field, const QString &code) {
+            if (!m_problem)
+                return mappings.translate(field, code);
+            try {
+                return mappings.translate(field, code);
+            } catch (const UserError &e) {
+                m_problem({currentLine, WeighingFileReader::fieldName(field), e.message()});
+                m_lineRefused = true;
+                return QVariant();
+            }
+        });
     const int count = int(lines.size());
     if (progress)
         progress(0, count);
-    TCarcacaPesagem record;
     std::map<double, qsizetype> bySequence;
     for (int i = 0; i < count; ++i) {
         const QString &line = lines.at(i);
-        const int lineNumber = i + 1;
-        if (!WeighingFileReader::isBlank(line)) {
-            reader.read(line, lineNumber, record);
-            const double sequencia = required(record.sequencia_abate, QStringLiteral("Sequência Abate"), lineNumber);
-            const auto found = bySequence.find(sequencia);
-            if (found != bySequence.end()) {
-                // The animal's second line: its "Peso 1" is the carcass's second weight.
-                PendingCarcass &carcass = m_pending[found->second];
-                carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
-                if (!record.peso2.isNull())
-                    WeighingFileReader::toWeight(record.peso2, lineNumber);
-                classify(carcass);
-            } else {
-                newAnimal(record, sequencia, lineNumber);
-                bySequence.emplace(sequencia, m_pending.size() - 1);
-            }
-        }
+        currentLine = i + 1;
+        if (!WeighingFileReader::isBlank(line))
+            checked(currentLine, [&] { readLine(reader, line, currentLine, bySequence); });
         if (progress)
-            progress(lineNumber, count);
+            progress(currentLine, count);
     }
-    // Nothing to import is no import: no flag, and no file stored under a lot it does not fill.
-    if (m_pending.isEmpty())
-        throw UserError(tr("Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."));
-    if (m_settings->validarQuantidadeCabecas)
-        VerificaQuantidadeLote(double(m_pending.size()));
+    checked(0, [this] {
+        // Nothing to import is no import: no flag, and no file stored under a lot it does not fill.
+        if (m_pending.isEmpty() && !m_problem)
+            throw UserError(tr("Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."));
+        if (m_settings->validarQuantidadeCabecas)
+            VerificaQuantidadeLote(double(m_pending.size()));
+    });
+}
+
+void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, int lineNumber,
+                         std::map<double, qsizetype> &bySequence)
+{
+    TCarcacaPesagem record;
+    m_lineRefused = false;
+    reader.read(line, lineNumber, record);
+    // Its unmapped codes were told; the values they left empty are no further problem.
+    if (m_lineRefused)
+        return;
+    const double sequencia = required(record.sequencia_abate, QStringLiteral("Sequência Abate"), lineNumber);
+    const auto found = bySequence.find(sequencia);
+    if (found != bySequence.end()) {
+        // The animal's second line: its "Peso 1" is the carcass's second weight.
+        PendingCarcass &carcass = m_pending[found->second];
+        carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
+        if (!record.peso2.isNull())
+            WeighingFileReader::toWeight(record.peso2, lineNumber);
+        classify(carcass);
+    } else {
+        newAnimal(record, sequencia, lineNumber);
+        bySequence.emplace(sequencia, m_pending.size() - 1);
+    }
 }
 
 void ImportRun::newAnimal(const TCarcacaPesagem &record, double sequencia, int lineNumber)
 {
-    VerificaSaldoLote(double(m_pending.size()) + 1);
+    // A check tells the excess once, at the first animal beyond the lot's heads.
+    if (!m_saldoReported) {
+        m_saldoReported = bool(m_problem);
+        VerificaSaldoLote(double(m_pending.size()) + 1);
+        m_saldoReported = false;
+    }
     const ImportSettings &s = *m_settings;
     PendingCarcass c;
     c.sequenciaAbate = sequencia;

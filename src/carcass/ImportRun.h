@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 struct ImportSettings;
@@ -70,9 +71,26 @@ public:
     // Runs before each statement of the write phase, numbered from 1 (tests make one fail).
     std::function<void(int statement)> beforeWrite;
 
+    // A problem the check found: the line (from 1; 0 for the file as a whole), the field where
+    // one is known, and the message the import would have stopped with.
+    struct Problem
+    {
+        int line = 0;
+        QString field;
+        QString message;
+    };
+
     // Both phases; returns the carcasses written. Any failure throws and leaves the database
     // as it was (apart from sequence values drawn).
     int run(const QStringList &lines);
+
+    // The first phase only, going on past every problem: each one goes to `problem` instead of
+    // stopping the run. Writes nothing. Returns the carcasses the file would give.
+    int check(const QStringList &lines, const std::function<void(const Problem &)> &problem);
+
+    // Whether the last run got as far as writing (a failure then is a failed write, not a
+    // refused file).
+    bool reachedWritePhase() const { return m_writing; }
 
     // The carcasses the first phase collected (also after a failure of the second).
     const QList<PendingCarcass> &pending() const { return m_pending; }
@@ -82,6 +100,10 @@ public:
 
 private:
     void firstPhase(const QStringList &lines);
+    void readLine(const class WeighingFileReader &reader, const QString &line, int lineNumber,
+                  std::map<double, qsizetype> &bySequence);
+    // Runs `step`; in a check, a refusal becomes a problem of `lineNumber` and the run goes on.
+    void checked(int lineNumber, const std::function<void()> &step);
     void newAnimal(const struct TCarcacaPesagem &record, double sequencia, int lineNumber);
     void classify(PendingCarcass &carcass) const;
     void writePhase(const QStringList &lines);
@@ -97,4 +119,8 @@ private:
     double m_pesadas = 0;
     int m_halves = 0;
     QList<PendingCarcass> m_pending;
+    std::function<void(const Problem &)> m_problem;
+    bool m_writing = false;
+    bool m_saldoReported = false;
+    bool m_lineRefused = false;
 };

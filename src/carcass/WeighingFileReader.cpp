@@ -211,6 +211,23 @@ void WeighingFileReader::read(const QString &line, int lineNumber, TCarcacaPesag
     }
 }
 
+QString WeighingFileReader::fieldName(Coded field)
+{
+    switch (field) {
+    case Coded::Especie:
+        return QStringLiteral("Gênero");
+    case Coded::Destino:
+        return QStringLiteral("Destino");
+    case Coded::Tipificacao:
+        return QStringLiteral("Tipificação");
+    case Coded::Qualidade:
+        return QStringLiteral("Qualidade");
+    case Coded::Idade:
+        break;
+    }
+    return QStringLiteral("Idade");
+}
+
 void WeighingFileReader::readField(const FieldSlot &slot, const QString &line, int lineNumber,
                                    TCarcacaPesagem &record) const
 {

@@ -53,6 +53,9 @@ public:
         double lote = 0;
     };
 
+    // The layout's name of a coded field ("Gênero", "Destino", ...).
+    static QString fieldName(Coded field);
+
     WeighingFileReader(Layout layout, Defaults defaults, LotRef lot, DePara dePara);
 
     // A byte-order mark selects UTF-8 or UTF-16 (LE, BE); otherwise Windows-1252, whatever the

@@ -1,0 +1,267 @@
+// velor-import run as a program on the demo database: its exit code for each kind of refusal,
+// the check's list, and an import that writes what the dialog's would. On PostgreSQL it works on
+// a scratch database of its own.
+#include "TestDatabase.h"
+
+#include "erp/ErpDatabase.h"
+
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString errors;
+    QString output;
+};
+
+Run runImport(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELOR_IMPORT), arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, u"velor-import did not finish"_s, QString()};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+QStringList demoLines()
+{
+    QFile f(QStringLiteral(DEMO_FILE));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read the demo file");
+    return QString::fromLatin1(f.readAll()).split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+}
+
+// The demo file with field `field` (from 0) of line `line` (from 1) replaced.
+QStringList withField(QStringList lines, int line, int field, const QString &value)
+{
+    QStringList fields = lines.at(line - 1).split(u';');
+    fields[field] = value;
+    lines[line - 1] = fields.join(u';');
+    return lines;
+}
+
+} // namespace
+
+class tst_VelorImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void exitCodes_data();
+    void exitCodes();
+    void checkListsEveryProblem();
+    void importsFile();
+
+private:
+    QString file(const QString &name, const QStringList &lines);
+    QStringList arguments(const QString &path, int company = 2, int lot = 1) const;
+    QUrl scratchUrl() const;
+    void exec(const QString &sql);
+    int count(const QString &sql);
+
+    QTemporaryDir m_dir;
+    QString m_database;
+    QString m_scratch;
+};
+
+QUrl tst_VelorImport::scratchUrl() const
+{
+    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
+    url.setPath(u'/' + m_scratch);
+    return url;
+}
+
+void tst_VelorImport::exec(const QString &sql)
+{
+    const QString name = u"velor_import_check"_s;
+    {
+        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
+                                                     : erp::openSqlite(name, m_database);
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+int tst_VelorImport::count(const QString &sql)
+{
+    const QString name = u"velor_import_check"_s;
+    int n = -1;
+    {
+        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
+                                                     : erp::openSqlite(name, m_database);
+        QSqlQuery q(db);
+        if (q.exec(sql) && q.next())
+            n = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return n;
+}
+
+void tst_VelorImport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString name = u"velor_import_demo"_s;
+    if (TestDatabase::isPostgres()) {
+        m_scratch = u"velor_import_run_%1"_s.arg(QCoreApplication::applicationPid());
+        const QString admin = u"velor_import_admin"_s;
+        {
+            QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
+            QVERIFY(q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch)));
+            QVERIFY(q.exec(u"CREATE DATABASE %1"_s.arg(m_scratch)));
+        }
+        QSqlDatabase::removeDatabase(admin);
+        m_database = scratchUrl().toString();
+        erp::createDemoDatabase(erp::openPostgres(name, scratchUrl()));
+    } else {
+        m_database = m_dir.filePath(u"erp"_s);
+        erp::createDemoDatabase(erp::openSqlite(name, m_database));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void tst_VelorImport::cleanupTestCase()
+{
+    if (!TestDatabase::isPostgres())
+        return;
+    const QString admin = u"velor_import_admin"_s;
+    {
+        QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
+        q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch));
+    }
+    QSqlDatabase::removeDatabase(admin);
+}
+
+QString tst_VelorImport::file(const QString &name, const QStringList &lines)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(lines.join(u"\r\n"_s).toLatin1() + "\r\n");
+    return path;
+}
+
+QStringList tst_VelorImport::arguments(const QString &path, int company, int lot) const
+{
+    return {u"--database"_s, m_database, u"--company"_s, QString::number(company), u"--date"_s,
+            QDate::currentDate().toString(u"dd/MM/yyyy"_s), u"--lot"_s, QString::number(lot), path};
+}
+
+void tst_VelorImport::exitCodes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no lot given") << u"arguments"_s << 2 << u"--lot"_s;
+    QTest::newRow("database unreachable") << u"database"_s << 3 << u"cannot open the database"_s;
+    QTest::newRow("lot not found") << u"missing lot"_s << 4 << u"not found"_s;
+    QTest::newRow("lot closed") << u"closed lot"_s << 4 << u"closed"_s;
+    QTest::newRow("file missing") << u"missing file"_s << 5 << u"Não foi possível ler o arquivo"_s;
+    QTest::newRow("unmapped code") << u"unmapped"_s << 5 << u"Configurar o \"de para\""_s;
+    QTest::newRow("short line") << u"short"_s << 5 << u"Arquivo CSV inválido"_s;
+    QTest::newRow("check finds a problem") << u"check"_s << 5 << u"1 problem(s)"_s;
+}
+
+void tst_VelorImport::exitCodes()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString good = file(u"good.txt"_s, demoLines());
+    QStringList args = arguments(good);
+    if (kind == u"arguments"_s)
+        args.remove(args.indexOf(u"--lot"_s), 2);
+    else if (kind == u"database"_s)
+        args[1] = TestDatabase::isPostgres() ? u"postgresql://postgres@127.0.0.1:1/none"_s : m_dir.filePath(u"none"_s);
+    else if (kind == u"missing lot"_s)
+        args = arguments(good, 2, 9);
+    else if (kind == u"closed lot"_s)
+        args = arguments(good, 1, 3);
+    else if (kind == u"missing file"_s)
+        args.last() = m_dir.filePath(u"absent.txt"_s);
+    else if (kind == u"unmapped"_s)
+        args.last() = file(u"unmapped.txt"_s, withField(demoLines(), 3, 3, u"9"_s));
+    else if (kind == u"short"_s)
+        args.last() = file(u"short.txt"_s, {demoLines().first(), u"101;1"_s});
+    else if (kind == u"check"_s)
+        args = QStringList{u"--check"_s} + arguments(file(u"unmapped.txt"_s, withField(demoLines(), 3, 3, u"9"_s)));
+    const Run run = runImport(args);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(u"%1\n%2"_s.arg(run.exitCode).arg(run.errors)));
+    QVERIFY2((run.errors + run.output).contains(message), qPrintable(run.errors + run.output));
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s), 0);
+}
+
+void tst_VelorImport::checkListsEveryProblem()
+{
+    // Three unmapped codes (species on two lines, destination on two, age on one) and a short
+    // line: the check lists four entries with their lines, the import stops at the first.
+    QStringList lines = demoLines();
+    lines = withField(lines, 1, 3, u"9"_s);
+    lines = withField(lines, 2, 3, u"9"_s);
+    lines = withField(lines, 3, 4, u"8"_s);
+    lines = withField(lines, 4, 4, u"8"_s);
+    lines = withField(lines, 5, 7, u"XX"_s);
+    lines[5] = u"103;1"_s;
+    const QString path = file(u"problems.txt"_s, lines);
+
+    const Run check = runImport(QStringList{u"--check"_s} + arguments(path));
+    QCOMPARE(check.exitCode, 5);
+    const QStringList listed = check.output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(listed.size(), 5); // four entries and the summary
+    QVERIFY2(listed.at(0).startsWith(u"Linhas 1, 2 [Gênero]: "_s) && listed.at(0).contains(u"9"_s), qPrintable(listed.at(0)));
+    QVERIFY2(listed.at(1).startsWith(u"Linhas 3, 4 [Destino]: "_s), qPrintable(listed.at(1)));
+    QVERIFY2(listed.at(2).startsWith(u"Linha 5 [Idade]: "_s) && listed.at(2).contains(u"XX"_s), qPrintable(listed.at(2)));
+    QVERIFY2(listed.at(3).startsWith(u"Linha 6: "_s) && listed.at(3).contains(u"CSV"_s), qPrintable(listed.at(3)));
+    QVERIFY(listed.at(4).startsWith(u"velor-import: 4 problem(s)"_s));
+
+    const Run import = runImport(arguments(path));
+    QCOMPARE(import.exitCode, 5);
+    QVERIFY2(import.errors.contains(u"Gênero/Espécie 9"_s) && !import.errors.contains(u"XX"_s), qPrintable(import.errors));
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s), 0);
+}
+
+void tst_VelorImport::importsFile()
+{
+    const QString good = file(u"good.txt"_s, demoLines());
+    // A write the database refuses: nothing stays, and the code tells it from a refused file.
+    if (TestDatabase::isPostgres()) {
+        exec(u"CREATE FUNCTION velor_pec.refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+             "LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER refuse BEFORE INSERT ON velor_pec.lote_abate_arquivo FOR EACH ROW EXECUTE FUNCTION "
+             "velor_pec.refuse()"_s);
+    } else {
+        exec(u"CREATE TRIGGER VELOR_PEC.refuse BEFORE INSERT ON LOTE_ABATE_ARQUIVO BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    }
+    const Run failed = runImport(arguments(good));
+    QVERIFY2(failed.exitCode == 6, qPrintable(failed.errors));
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s), 0);
+    exec(TestDatabase::isPostgres() ? u"DROP TRIGGER refuse ON velor_pec.lote_abate_arquivo"_s : u"DROP TRIGGER VELOR_PEC.refuse"_s);
+
+    const Run run = runImport(arguments(good));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const int animals = count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s);
+    QVERIFY(animals > 0);
+    QVERIFY2(run.output.startsWith(u"velor-import: %1 carcass(es) imported"_s.arg(animals)), qPrintable(run.output));
+    QVERIFY2(run.errors.contains(u"reading"_s) && run.errors.contains(u"writing"_s), qPrintable(run.errors));
+    QCOMPARE(count(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 6"_s), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_VelorImport)
+#include "tst_velorimport.moc"

@@ -1,0 +1,161 @@
+#include "ImportCommand.h"
+
+#include "HostDatabase.h"
+
+#include "carcass/ImportFileCheck.h"
+#include "carcass/ImportRun.h"
+#include "carcass/LotLock.h"
+#include "carcass/WeighingFileReader.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
+#include "platform/Errors.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+const QString connectionName = QStringLiteral("velor_import");
+
+// The lot the options name, or an invalid lot (idLoteAbate 0) when there is none.
+ImportRun::Lot findLot(const QSqlDatabase &db, const ImportOptions &options, bool &closed)
+{
+    const SqlDialect &dialect = SqlDialect::of(db);
+    // The whole day, so that a time of day stored with the date does not hide a lot.
+    QSqlQuery q = SqlStatement::exec(
+        db,
+        QStringLiteral("SELECT L.ID_LOTE_ABATE, L.SEQUENCIA, L.DATA_ENCERRAMENTO, P.TARA_PESAGEM_CARCACA"
+                       "  FROM VELOR_PEC.LOTE_ABATE L"
+                       "  JOIN VELOR_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                       "  LEFT JOIN VELOR_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+                       " WHERE L.DATA >= %1 AND L.DATA < %2"
+                       "   AND O.CODIGO_EMPRESA = :empresa AND L.SEQUENCIA = :lote")
+            .arg(dialect.dateLiteral(options.date), dialect.dateLiteral(options.date.addDays(1))),
+        {{QStringLiteral("empresa"), options.company}, {QStringLiteral("lote"), options.lot}});
+    ImportRun::Lot lot;
+    if (!q.next())
+        return lot;
+    lot.idLoteAbate = q.value(0).toDouble();
+    lot.lote = q.value(1).toDouble();
+    closed = !q.value(2).isNull();
+    lot.tara = q.value(3);
+    lot.data = options.date;
+    lot.codigoEmpresa = options.company;
+    return lot;
+}
+
+} // namespace
+
+ImportCommand::ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err)
+    : m_options(options), m_out(out), m_err(err)
+{
+}
+
+int ImportCommand::fail(ExitCode code, const QString &message)
+{
+    QString text = message;
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    m_err << "velor-import: " << text << Qt::endl;
+    return code;
+}
+
+void ImportCommand::progress(const QString &phase, int position, int maximum)
+{
+    const int percent = maximum > 0 ? position * 100 / maximum : 100;
+    if (percent / 10 == m_lastPercent / 10 && percent != 100)
+        return;
+    m_lastPercent = percent;
+    m_err << "velor-import: " << phase << ' ' << position << '/' << maximum << Qt::endl;
+}
+
+int ImportCommand::run()
+{
+    HostOptions hostOptions;
+    hostOptions.database = m_options.database;
+    hostOptions.user = m_options.user;
+    hostOptions.company = m_options.company;
+    QSqlDatabase db;
+    try {
+        db = HostDatabase::open(hostOptions, connectionName);
+    } catch (const std::exception &e) {
+        return fail(DatabaseUnreachable, QStringLiteral("cannot open the database: %1").arg(QString::fromUtf8(e.what())));
+    }
+    const auto closeDatabase = qScopeGuard([&db] {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    });
+
+    // The import's helpers reach the database through the module's data module.
+    auto dataModule = std::make_unique<TDataModule_Library>();
+    DataModule_Library = dataModule.get();
+    const auto releaseDataModule = qScopeGuard([&dataModule] {
+        DataModule_Library = nullptr;
+        dataModule.reset();
+    });
+
+    ImportRun::Lot lot;
+    bool closed = false;
+    try {
+        dataModule->Database1->attach(db);
+        dataModule->SetEmpresa(m_options.company);
+        lot = findLot(db, m_options, closed);
+        lot.nomeTerminal = ObtemNomeTerminal();
+    } catch (const Error &e) {
+        return fail(DatabaseUnreachable, e.message());
+    }
+    const QString lotName = QStringLiteral("%1 (%2, company %3)")
+                                .arg(m_options.lot)
+                                .arg(m_options.date.toString(QStringLiteral("dd/MM/yyyy")))
+                                .arg(m_options.company);
+    if (lot.idLoteAbate == 0)
+        return fail(LotUnavailable, QStringLiteral("lot %1 not found").arg(lotName));
+    if (closed && !m_options.check)
+        return fail(LotUnavailable, QStringLiteral("lot %1 is closed").arg(lotName));
+
+    QStringList lines;
+    try {
+        lines = WeighingFileReader::load(m_options.file);
+    } catch (const Error &e) {
+        return fail(FileRefused, e.message());
+    }
+
+    if (m_options.check) {
+        ImportFileCheck check(db, lot);
+        QList<ImportFileCheck::Entry> entries;
+        try {
+            entries = check.run(lines);
+        } catch (const UserError &e) {
+            return fail(FileRefused, e.message());
+        } catch (const Error &e) {
+            return fail(DatabaseUnreachable, e.message());
+        }
+        for (const ImportFileCheck::Entry &entry : entries)
+            m_out << ImportFileCheck::line(entry) << '\n';
+        m_out << "velor-import: " << entries.size() << " problem(s), " << check.carcasses()
+              << " carcass(es) would be imported into lot " << lotName << Qt::endl;
+        return entries.isEmpty() ? Ok : FileRefused;
+    }
+
+    ImportRun importRun(db, lot);
+    importRun.progress = [this, &importRun](int position, int maximum) {
+        progress(importRun.reachedWritePhase() ? QStringLiteral("writing") : QStringLiteral("reading"), position,
+                 maximum);
+    };
+    int written = 0;
+    try {
+        written = importRun.run(lines);
+    } catch (const LotChangedElsewhere &e) {
+        return fail(LotUnavailable, e.message());
+    } catch (const UserError &e) {
+        return fail(importRun.reachedWritePhase() ? WriteFailed : FileRefused, e.message());
+    } catch (const Error &e) {
+        return fail(WriteFailed, e.message());
+    }
+    m_out << "velor-import: " << written << " carcass(es) imported into lot " << lotName << Qt::endl;
+    return Ok;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ImportOptions.h"
+
+#include <QTextStream>
+
+// Runs one import (or one check) as velor-import was asked: opens the database, finds the lot,
+// reads the file and hands it to the import run the dialog uses. Progress and refusals go to
+// `err`, the summary and the check's list to `out`.
+class ImportCommand
+{
+public:
+    // One code per kind of refusal, so that the caller's script can tell them apart.
+    enum ExitCode {
+        Ok = 0,
+        BadArguments = 2,
+        DatabaseUnreachable = 3,
+        LotUnavailable = 4, // not found, or closed
+        FileRefused = 5,    // unreadable, or a problem in its lines (with --check: any problem)
+        WriteFailed = 6,
+    };
+
+    ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err);
+
+    int run();
+
+private:
+    int fail(ExitCode code, const QString &message);
+    void progress(const QString &phase, int position, int maximum);
+
+    const ImportOptions &m_options;
+    QTextStream &m_out;
+    QTextStream &m_err;
+    int m_lastPercent = -1;
+};
