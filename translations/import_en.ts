@@ -40,6 +40,47 @@
     </message>
 </context>
 <context>
+    <name>ImportCheckListDialog</name>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="18"/>
+        <source>Verificação do Arquivo</source>
+        <translation>File Check</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="27"/>
+        <source>&amp;Salvar...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="45"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileCheck</name>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="31"/>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="33"/>
+        <source>Linha %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="35"/>
+        <source>Linhas %1</source>
+        <translation>Lines %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportRun</name>
     <message>
         <location filename="../src/carcass/ImportRun.cpp" line="26"/>
@@ -47,22 +88,22 @@
         <translation>Line %1: the value of &quot;%2&quot; is missing; it was neither imported from the file nor configured as a default.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="144"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="168"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>Attention! The file contains no weighing line. Nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="182"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="236"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing Class not registered for the selected company.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="190"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="244"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>Operation not allowed! The number of animals given(%1) exceeds the remaining quantity of the Lot (%2), (Received = %3) - (Weighed = %4)!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="199"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="253"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>
@@ -78,63 +119,78 @@
 <context>
     <name>TF_CarcacaPesagemImportarArquivo</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="121"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="129"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="161"/>
         <source>Importar Pesagens de Abate</source>
         <translation>Import Slaughter Weighings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Pecuarista</source>
         <translation>Cattle Farmer</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="125"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="133"/>
         <source>&amp;Importar</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="126"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="134"/>
         <source>Importar Arquivo</source>
         <translation>Import File</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="127"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="135"/>
+        <source>&amp;Verificar Arquivo</source>
+        <translation>&amp;Check File</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="136"/>
+        <source>Lista todos os problemas do arquivo, sem importar</source>
+        <translation>Lists every problem of the file, without importing</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="137"/>
         <source>Aguarde, importando arquivo...</source>
         <translation>Please wait, importing file...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="179"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="189"/>
         <source>Arquivo não selecionado!</source>
         <translation>No file selected!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="183"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="193"/>
         <source>Arquivo não encontrado!</source>
         <translation>File not found!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="186"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="228"/>
+        <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
+        <translation>No problem found: %1 carcass(es) to import.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="240"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>Do you confirm the import of the selected file?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="223"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="265"/>
         <source>Importação do arquivo concluída.</source>
         <translation>File import completed.</translation>
     </message>
@@ -178,27 +234,27 @@
         <translation>Attention! Field %1 invalid</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="267"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
         <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>Attention! Slaughter Date not found in the file, check the import settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="271"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="288"/>
         <source>Linha %1: &quot;%2&quot; não é uma data válida.</source>
         <translation>Line %1: &quot;%2&quot; is not a valid date.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="273"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="290"/>
         <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
         <translation>Attention! The Imported Slaughter Date %1 differs from the Slaughter Date of the selected Lot %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="281"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="298"/>
         <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>Attention! Slaughter Lot not found in the file, check the import settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="301"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>Attention! The imported lot number %1 differs from the selected Lot %2</translation>
     </message>

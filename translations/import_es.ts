@@ -40,6 +40,47 @@
     </message>
 </context>
 <context>
+    <name>ImportCheckListDialog</name>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="18"/>
+        <source>Verificação do Arquivo</source>
+        <translation>Verificación del Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="27"/>
+        <source>&amp;Salvar...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="45"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileCheck</name>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="31"/>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="33"/>
+        <source>Linha %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportFileCheck.cpp" line="35"/>
+        <source>Linhas %1</source>
+        <translation>Líneas %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportRun</name>
     <message>
         <location filename="../src/carcass/ImportRun.cpp" line="26"/>
@@ -47,22 +88,22 @@
         <translation>Línea %1: falta el valor de &quot;%2&quot;, que no se importó del archivo ni se configuró como predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="144"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="168"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>¡Atención! El archivo no contiene ninguna línea de pesaje. No se importó nada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="182"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="236"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="190"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="244"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>¡Operación no permitida! La cantidad de animales informada(%1) superó la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4)!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="199"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="253"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>
@@ -78,63 +119,78 @@
 <context>
     <name>TF_CarcacaPesagemImportarArquivo</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="121"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="129"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="161"/>
         <source>Importar Pesagens de Abate</source>
         <translation>Importar Pesajes de Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Pecuarista</source>
         <translation>Ganadero</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="122"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Arquivo</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="125"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="133"/>
         <source>&amp;Importar</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="126"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="134"/>
         <source>Importar Arquivo</source>
         <translation>Importar Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="127"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="135"/>
+        <source>&amp;Verificar Arquivo</source>
+        <translation>&amp;Verificar Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="136"/>
+        <source>Lista todos os problemas do arquivo, sem importar</source>
+        <translation>Lista todos los problemas del archivo, sin importar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="137"/>
         <source>Aguarde, importando arquivo...</source>
         <translation>Espere, importando archivo...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="179"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="189"/>
         <source>Arquivo não selecionado!</source>
         <translation>¡Archivo no seleccionado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="183"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="193"/>
         <source>Arquivo não encontrado!</source>
         <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="186"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="228"/>
+        <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
+        <translation>Ningún problema encontrado: %1 canal(es) a importar.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="240"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>¿Confirma la importación del archivo seleccionado?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="223"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="265"/>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>
@@ -178,27 +234,27 @@
         <translation>¡Atención! Campo %1 inválido</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="267"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
         <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>¡Atención! Fecha de Faena no encontrada en el archivo, verifique la configuración de importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="271"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="288"/>
         <source>Linha %1: &quot;%2&quot; não é uma data válida.</source>
         <translation>Línea %1: &quot;%2&quot; no es una fecha válida.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="273"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="290"/>
         <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
         <translation>¡Atención! La Fecha de Faena Importada %1 es diferente de la Fecha de Faena del Lote seleccionado %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="281"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="298"/>
         <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>¡Atención! Lote de Faena no encontrado en el archivo, verifique la configuración de importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="301"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>¡Atención! El número del lote importado %1 es diferente del Lote seleccionado %2</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "TF_CarcacaPesagemImportarArquivo.h"
 
+#include "ImportCheckListDialog.h"
+#include "ImportFileCheck.h"
 #include "ImportRun.h"
 #include "LotLock.h"
 #include "TF_CarcacaPesagem.h"
@@ -52,6 +54,8 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
 
     bImportar = Panel_ToolBar->addButton(QStringLiteral("bImportar"), FlatSpeedButton::Glyph::Import);
     connect(bImportar, &QToolButton::clicked, this, [this] { ErrorGuard::run([this] { bImportarClick(); }); });
+    bVerificar = Panel_ToolBar->addButton(QStringLiteral("bVerificar"), FlatSpeedButton::Glyph::Search);
+    connect(bVerificar, &QToolButton::clicked, this, [this] { ErrorGuard::run([this] { bVerificarClick(); }); });
 
     auto *grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 10, 12, 10);
@@ -128,6 +132,8 @@ void TF_CarcacaPesagemImportarArquivo::retranslateUi()
         m_captions.at(i)->setText(captions.at(i));
     bImportar->setText(tr("&Importar"));
     bImportar->setToolTip(tr("Importar Arquivo"));
+    bVerificar->setText(tr("&Verificar Arquivo"));
+    bVerificar->setToolTip(tr("Lista todos os problemas do arquivo, sem importar"));
     pnlImportandoArquivo->setText(tr("Aguarde, importando arquivo..."));
 }
 
@@ -176,17 +182,61 @@ void TF_CarcacaPesagemImportarArquivo::progress(int position, int maximum)
     Gauge1->repaint();
 }
 
-void TF_CarcacaPesagemImportarArquivo::bImportarClick()
+QString TF_CarcacaPesagemImportarArquivo::selectedFile()
 {
     const QString path = ed_Arquivo->text().trimmed();
     if (path.isEmpty()) {
         Dialogs::warning(tr("Arquivo não selecionado!"), this);
-        return;
+        return {};
     }
     if (!QFileInfo(path).isFile()) {
         Dialogs::warning(tr("Arquivo não encontrado!"), this);
+        return {};
+    }
+    return path;
+}
+
+ImportRun::Lot TF_CarcacaPesagemImportarArquivo::target() const
+{
+    const Query *lot = m_window.Q_loteAbate;
+    const bool current = lot && lot->isActive() && lot->hasCurrent();
+    ImportRun::Lot target;
+    target.idLoteAbate = current ? lot->asDouble(QStringLiteral("ID_LOTE_ABATE")) : m_window.idLoteAbate();
+    target.data = current ? lot->asDateTime(QStringLiteral("DATA")).date() : m_window.dataAbate();
+    target.lote = current ? lot->asDouble(QStringLiteral("LOTE")) : 0;
+    target.codigoEmpresa = m_window.codigoEmpresa();
+    const Query *parametros = m_window.Q_Parametro;
+    if (parametros && parametros->isActive() && parametros->hasCurrent())
+        target.tara = parametros->value(QStringLiteral("TARA_PESAGEM_CARCACA"));
+    target.nomeTerminal = m_window.nomeTerminal.isEmpty() ? ObtemNomeTerminal() : m_window.nomeTerminal;
+    return target;
+}
+
+void TF_CarcacaPesagemImportarArquivo::bVerificarClick()
+{
+    const QString path = selectedFile();
+    if (path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const QStringList lines = WeighingFileReader::load(path);
+    ImportFileCheck check(TDataModule_Library::database(), target());
+    const QList<ImportFileCheck::Entry> entries = check.run(lines);
+    restore.dismiss();
+    QApplication::restoreOverrideCursor();
+    if (entries.isEmpty()) {
+        Dialogs::information(tr("Nenhum problema encontrado: %1 carcaça(s) a importar.").arg(check.carcasses()), this);
         return;
     }
+    ImportCheckListDialog list(ImportFileCheck::text(entries), this);
+    list.exec();
+}
+
+void TF_CarcacaPesagemImportarArquivo::bImportarClick()
+{
+    const QString path = selectedFile();
+    if (path.isEmpty())
+        return;
     if (!Dialogs::confirm(tr("Confirma a importação do arquivo selecionado?"), this)) {
         if (ed_Arquivo->isEnabled() && ed_Arquivo->isVisible())
             ed_Arquivo->setFocus(Qt::OtherFocusReason);
@@ -202,19 +252,7 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick()
     progress(0, int(lines.size()));
     showPanel();
 
-    const Query *lot = m_window.Q_loteAbate;
-    const bool current = lot && lot->isActive() && lot->hasCurrent();
-    ImportRun::Lot target;
-    target.idLoteAbate = current ? lot->asDouble(QStringLiteral("ID_LOTE_ABATE")) : m_window.idLoteAbate();
-    target.data = current ? lot->asDateTime(QStringLiteral("DATA")).date() : m_window.dataAbate();
-    target.lote = current ? lot->asDouble(QStringLiteral("LOTE")) : 0;
-    target.codigoEmpresa = m_window.codigoEmpresa();
-    const Query *parametros = m_window.Q_Parametro;
-    if (parametros && parametros->isActive() && parametros->hasCurrent())
-        target.tara = parametros->value(QStringLiteral("TARA_PESAGEM_CARCACA"));
-    target.nomeTerminal = m_window.nomeTerminal.isEmpty() ? ObtemNomeTerminal() : m_window.nomeTerminal;
-
-    ImportRun run(TDataModule_Library::database(), target);
+    ImportRun run(TDataModule_Library::database(), target());
     run.progress = [this](int position, int maximum) { progress(position, maximum); };
     try {
         run.run(lines);

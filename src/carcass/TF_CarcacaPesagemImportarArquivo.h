@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportRun.h"
+
 #include "forms/TF_Single_Form5.h"
 
 #include <QPointer>
@@ -28,10 +30,13 @@ public:
     QLineEdit *ed_Arquivo = nullptr;
     QProgressBar *Gauge1 = nullptr;
     FlatSpeedButton *bImportar = nullptr;
+    FlatSpeedButton *bVerificar = nullptr;
     QLabel *pnlImportandoArquivo = nullptr;
 
     void cxbtneditSalvarPropertiesButtonClick();
     void bImportarClick();
+    // Lists every problem of the file without importing it.
+    void bVerificarClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,6 +46,9 @@ private:
     void FormShow();
     void showPanel();
     void progress(int position, int maximum);
+    // The selected file, or empty after telling the operator what is wrong with the choice.
+    QString selectedFile();
+    ImportRun::Lot target() const;
 
     TF_CarcacaPesagem &m_window;
     QList<QLabel *> m_captions;

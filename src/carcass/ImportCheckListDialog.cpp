@@ -1,0 +1,46 @@
+#include "ImportCheckListDialog.h"
+
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ImportCheckListDialog::ImportCheckListDialog(const QString &text, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ImportCheckListDialog"));
+    setWindowTitle(tr("Verificação do Arquivo"));
+    list = new QPlainTextEdit(this);
+    list->setObjectName(QStringLiteral("list"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setPlainText(text);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *copy = buttons->addButton(tr("&Copiar"), QDialogButtonBox::ActionRole);
+    QPushButton *saveButton = buttons->addButton(tr("&Salvar..."), QDialogButtonBox::ActionRole);
+    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(list->toPlainText()); });
+    connect(saveButton, &QPushButton::clicked, this, &ImportCheckListDialog::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    resize(760, 360);
+}
+
+void ImportCheckListDialog::save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("*.txt"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(list->toPlainText().toUtf8() + '\n') < 0)
+        Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
+}
