@@ -6,11 +6,13 @@
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
 
 #include "errors/TF_Erro.h"
+#include "forms/TF_Listagem5.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "search/TF_PesquisaGlobal.h"
 #include "search/TF_PesquisaGlobal2.h"
 #include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
 
 #include <QWidget>
 
@@ -34,6 +36,7 @@ void ModuleObjects::createAll(QWidget *owner)
     createErro(owner);
     createDataModule(owner);
     TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
+    TF_EntryGrid5::setListingPrinter(&TF_Listagem5::imprime);
 }
 
 void ModuleObjects::destroyAll()
@@ -60,10 +63,10 @@ void ModuleObjects::createPesquisaGlobal5(QWidget *owner)
     createF_PesquisaGlobal5(owner);
 }
 
-// NOT BUILT YET: the multi-selection search dialog TF_PesquisaGlobal5Report (src/search).
 // LibExit leaves it alone: it goes with its owner when the library is unloaded.
-void ModuleObjects::createPesquisaGlobal5Report(QWidget *)
+void ModuleObjects::createPesquisaGlobal5Report(QWidget *owner)
 {
+    createF_PesquisaGlobal5Report(owner);
 }
 
 void ModuleObjects::createErro(QWidget *owner)
