@@ -9,7 +9,7 @@
         <translation>Attention! Closed lot, the file import cannot be undone</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportUndo.cpp" line="16"/>
+        <location filename="../src/carcass/ImportUndo.cpp" line="18"/>
         <source>Confirma a exclusão das Carcaças Importadas? </source>
         <translation>Delete the imported carcasses? </translation>
     </message>
@@ -35,157 +35,183 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="323"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="326"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="163"/>
+        <source>Exportar Pesagens</source>
+        <translation>Export Weighings</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
+        <source>Planilha CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="170"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="368"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="328"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="370"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="330"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="373"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="332"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="375"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Import Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="333"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="378"/>
+        <source>Exportar &amp;CSV</source>
+        <translation>Export &amp;CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
+        <source>Grava as pesagens do lote numa planilha (CSV)</source>
+        <translation>Writes the lot's weighings to a spreadsheet (CSV)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="381"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Search the lot (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="336"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="337"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
         <source>Data do Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="338"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="339"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>Horário de Início</source>
         <translation>Start Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="340"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
         <source>Horário de Término</source>
         <translation>End Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="341"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Total de Cabeças</source>
         <translation>Total Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="342"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
         <source>Peso Total</source>
         <translation>Total Weight</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="343"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
         <source>Média (Peso)</source>
         <translation>Average (Weight)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Gênero</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Peso1</source>
         <translation>Weight1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Peso2</source>
         <translation>Weight2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Destino B</source>
         <translation>Destination B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Classificação</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="358"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
         <source>Li&amp;berar</source>
         <translation>&amp;Release</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="359"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
         <source>&amp;Encerrar</source>
         <translation>&amp;Close Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="413"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="366"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="414"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Import Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="518"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="571"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="758"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="819"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>The function &quot;%1&quot; is not available yet.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="767"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="776"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="828"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="837"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
     </message>
@@ -193,57 +219,57 @@
 <context>
     <name>TF_CarcacaPesagemDetalhe</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="162"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Detalhes Carcaça Pesagem</source>
         <translation>Carcass Weighing Details</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Carcaca1</source>
         <translation>Carcass1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Peso1</source>
         <translation>Weight1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Carcaça2</source>
         <translation>Carcass2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Peso2</source>
         <translation>Weight2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Classificação</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="169"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="170"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="205"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="210"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
@@ -251,32 +277,32 @@
 <context>
     <name>TF_LoteAbateQuantidadeMortos</name>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="109"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="112"/>
         <source>Quantidade Animais Mortos Lote</source>
         <translation>Dead Animals of the Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Mortos Viagem</source>
         <translation>Dead in Transport</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Mortos Sequestro</source>
         <translation>Dead in Sequestration</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Total Mortos</source>
         <translation>Total Dead</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="114"/>
         <source>Quantidade Animais</source>
         <translation>Number of Animals</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="114"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
@@ -284,7 +310,7 @@
 <context>
     <name>WeighingDetailLookups</name>
     <message>
-        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="27"/>
+        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="28"/>
         <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
         <translation>Attention! Species %1 is inactive in the system!</translation>
     </message>

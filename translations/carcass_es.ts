@@ -9,7 +9,7 @@
         <translation>¡Atención! Lote Cerrado, no es posible deshacer la importación del archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportUndo.cpp" line="16"/>
+        <location filename="../src/carcass/ImportUndo.cpp" line="18"/>
         <source>Confirma a exclusão das Carcaças Importadas? </source>
         <translation>¿Confirma la eliminación de las Canales Importadas? </translation>
     </message>
@@ -35,157 +35,183 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="323"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
         <source>Carcaça Pesagem</source>
         <translation>Pesaje de Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="326"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="163"/>
+        <source>Exportar Pesagens</source>
+        <translation>Exportar Pesajes</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
+        <source>Planilha CSV (*.csv)</source>
+        <translation>Hoja de cálculo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="170"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="368"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="328"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="370"/>
         <source>Carrega o lote</source>
         <translation>Carga el lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="330"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="373"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="332"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="375"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Configurar Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="333"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="378"/>
+        <source>Exportar &amp;CSV</source>
+        <translation>Exportar &amp;CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
+        <source>Grava as pesagens do lote numa planilha (CSV)</source>
+        <translation>Graba los pesajes del lote en una hoja de cálculo (CSV)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="381"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Busca el lote (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="336"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="337"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
         <source>Data do Abate</source>
         <translation>Fecha de Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="338"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="339"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>Horário de Início</source>
         <translation>Hora de Inicio</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="340"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
         <source>Horário de Término</source>
         <translation>Hora de Término</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="341"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Total de Cabeças</source>
         <translation>Total de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="342"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
         <source>Peso Total</source>
         <translation>Peso Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="343"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
         <source>Média (Peso)</source>
         <translation>Promedio (Peso)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Peso1</source>
         <translation>Peso1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="349"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Peso2</source>
         <translation>Peso2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Destino B</source>
         <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="350"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Classificação</source>
         <translation>Clasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="358"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
         <source>Li&amp;berar</source>
         <translation>Li&amp;berar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="359"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
         <source>&amp;Encerrar</source>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="413"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Deshacer Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="366"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="414"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Importar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="518"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="571"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="758"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="819"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>La función &quot;%1&quot; aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="767"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="776"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="828"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="837"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>¡Atención! ¡Lote no seleccionado!</translation>
     </message>
@@ -193,57 +219,57 @@
 <context>
     <name>TF_CarcacaPesagemDetalhe</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="162"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
         <source>Detalhes Carcaça Pesagem</source>
         <translation>Detalles Pesaje de Canal</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
         <source>Carcaca1</source>
         <translation>Canal1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Peso1</source>
         <translation>Peso1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Carcaça2</source>
         <translation>Canal2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Peso2</source>
         <translation>Peso2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="165"/>
         <source>Classificação</source>
         <translation>Clasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="169"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="170"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="205"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="210"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
@@ -251,32 +277,32 @@
 <context>
     <name>TF_LoteAbateQuantidadeMortos</name>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="109"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="112"/>
         <source>Quantidade Animais Mortos Lote</source>
         <translation>Cantidad Animales Muertos Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Mortos Viagem</source>
         <translation>Muertos Viaje</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Mortos Sequestro</source>
         <translation>Muertos Secuestro</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="110"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="113"/>
         <source>Total Mortos</source>
         <translation>Total Muertos</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="114"/>
         <source>Quantidade Animais</source>
         <translation>Cantidad Animales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="111"/>
+        <location filename="../src/carcass/TF_LoteAbateQuantidadeMortos.cpp" line="114"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
@@ -284,7 +310,7 @@
 <context>
     <name>WeighingDetailLookups</name>
     <message>
-        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="27"/>
+        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="28"/>
         <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
         <translation>¡Atención! ¡Esta especie %1 está inactiva en el sistema!</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "AddressSearch.h"
 #include "AddressValidator.h"
 #include "CarcacaPesagemQueries.h"
+#include "CsvExport.h"
 #include "DeadAnimalCounts.h"
 #include "ImportUndo.h"
 #include "LotClosing.h"
@@ -36,10 +37,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSaveFile>
 #include <QMap>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -151,6 +154,21 @@ void TF_CarcacaPesagem::buildToolbar()
     connect(bImportarCarcaca, &QToolButton::clicked, this, guarded([this] { bImportarCarcacaClick(); }));
     connect(bConfigurarImportacao, &QToolButton::clicked, this,
             guarded([this] { bConfigurarImportacaoClick(); }));
+    bExportarCsv = Panel_ToolBar->addButton(QStringLiteral("bExportarCsv"), Glyph::Save);
+    connect(bExportarCsv, &QToolButton::clicked, this, guarded([this] { bExportarCsvClick(); }));
+}
+
+void TF_CarcacaPesagem::bExportarCsvClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Exportar Pesagens"), QString(),
+                                                      tr("Planilha CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(CsvExport::fromModel(*DBGrid1->dataModel(), locale())) < 0
+        || !file.commit()) {
+        Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
+    }
 }
 
 void TF_CarcacaPesagem::buildHeader()
@@ -357,6 +375,9 @@ void TF_CarcacaPesagem::retranslateUi()
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
     fitCaption(bGerarCarcacas);
     fitCaption(bConfigurarImportacao);
+    bExportarCsv->setText(tr("Exportar &CSV"));
+    bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
+    fitCaption(bExportarCsv);
     SpeedButton1->setToolTip(tr("Pesquisa o lote (F3)"));
 
     const QList<QPair<const char *, QString>> captions{

@@ -41,6 +41,7 @@ public:
     FlatSpeedButton *SpeedButton3 = nullptr; // "&Encerrar" / "Li&berar"
     FlatSpeedButton *bGerarCarcacas = nullptr;
     FlatSpeedButton *bImportarCarcaca = nullptr;
+    FlatSpeedButton *bExportarCsv = nullptr;
     FlatSpeedButton *bConfigurarImportacao = nullptr;
     QComboBox *DBLookupComboBox1 = nullptr;
     QDateEdit *edtDataAbate = nullptr;
@@ -121,6 +122,8 @@ private:
     void bGerarCarcacasClick();
     void bImportarCarcacaClick();
     void bConfigurarImportacaoClick();
+    // The grid's weighings as a spreadsheet file the operator names.
+    void bExportarCsvClick();
     void SpeedButton3Click();
     void recordButton(RecordAction action);
 
