@@ -40,142 +40,143 @@
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="366"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
         <source>Exportar Pesagens</source>
         <translation>Export Weighings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="165"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>CSV spreadsheet (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="170"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="171"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="368"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="369"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="370"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="371"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="373"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="374"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="375"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="376"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Import Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="378"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
         <source>Exportar &amp;CSV</source>
         <translation>Export &amp;CSV</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="380"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
-        <translation>Writes the lot's weighings to a spreadsheet (CSV)</translation>
+        <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="381"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="382"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Search the lot (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>Data do Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
         <source>Horário de Início</source>
         <translation>Start Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Horário de Término</source>
         <translation>End Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
         <source>Total de Cabeças</source>
         <translation>Total Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
         <source>Peso Total</source>
         <translation>Total Weight</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="392"/>
         <source>Média (Peso)</source>
         <translation>Average (Weight)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>
         <source>Gênero</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="17"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="17"/>
         <source>Peso1</source>
         <translation>Weight1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="18"/>
         <source>Peso2</source>
         <translation>Weight2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="18"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="19"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="19"/>
         <source>Destino B</source>
         <translation>Destination B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="20"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="20"/>
         <source>Classificação</source>
         <translation>Class</translation>
     </message>

@@ -40,142 +40,143 @@
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="365"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="366"/>
         <source>Carcaça Pesagem</source>
         <translation>Pesaje de Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="163"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
         <source>Exportar Pesagens</source>
         <translation>Exportar Pesajes</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="164"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="165"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>Hoja de cálculo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="170"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="171"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="368"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="369"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="370"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="371"/>
         <source>Carrega o lote</source>
         <translation>Carga el lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="373"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="374"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="375"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="376"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Configurar Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="378"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
         <source>Exportar &amp;CSV</source>
         <translation>Exportar &amp;CSV</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="379"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="380"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Graba los pesajes del lote en una hoja de cálculo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="381"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="382"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Busca el lote (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="385"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>Data do Abate</source>
         <translation>Fecha de Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
         <source>Horário de Início</source>
         <translation>Hora de Inicio</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Horário de Término</source>
         <translation>Hora de Término</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
         <source>Total de Cabeças</source>
         <translation>Total de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="390"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
         <source>Peso Total</source>
         <translation>Peso Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="392"/>
         <source>Média (Peso)</source>
         <translation>Promedio (Peso)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="17"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="17"/>
         <source>Peso1</source>
         <translation>Peso1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="18"/>
         <source>Peso2</source>
         <translation>Peso2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="18"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="19"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="19"/>
         <source>Destino B</source>
         <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="20"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/WeighingGridCsv.cpp" line="20"/>
         <source>Classificação</source>
         <translation>Clasificación</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "TF_LoteAbateQuantidadeMortos.h"
 #include "WeighingDeleteRules.h"
 #include "WeighingPostRules.h"
+#include "WeighingGridCsv.h"
 #include "WeighingStatements.h"
 
 #include "forms/FlatSpeedButton.h"
@@ -394,8 +395,7 @@ void TF_CarcacaPesagem::retranslateUi()
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
             label->setText(text);
     }
-    const QStringList titles{tr("Gênero"),  tr("Número"),       tr("Peso1"),     tr("Número"),    tr("Peso2"),
-                             tr("Total"),   tr("Destino"),      tr("Destino B"), tr("Qualidade"), tr("Classificação")};
+    const QStringList titles = WeighingGridCsv::captions();
     for (int i = 0; i < titles.size(); ++i)
         DBGrid1->dataModel()->setColumnTitle(i, titles.at(i));
 }

@@ -25,9 +25,12 @@ struct Run
     QString output;
 };
 
-Run runImport(const QStringList &arguments)
+Run runImport(const QStringList &arguments, const QString &locale = QStringLiteral("C"))
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELOR_IMPORT), arguments);
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -261,6 +264,21 @@ void tst_VelorImport::importsFile()
     QVERIFY2(run.output.startsWith(u"velor-import: %1 carcass(es) imported"_s.arg(animals)), qPrintable(run.output));
     QVERIFY2(run.errors.contains(u"reading"_s) && run.errors.contains(u"writing"_s), qPrintable(run.errors));
     QCOMPARE(count(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 6"_s), 1);
+
+    // The lot's weighings as the grid lists them, with the grid's captions and "," decimals.
+    const QString csv = m_dir.filePath(u"lot.csv"_s);
+    QStringList exportOnly = arguments(QString());
+    exportOnly.removeLast();
+    const Run exported = runImport(exportOnly << u"--csv"_s << csv, u"pt_BR.UTF-8"_s);
+    QVERIFY2(exported.exitCode == 0, qPrintable(exported.errors));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), animals + 1);
+    QVERIFY2(rows.first().startsWith(u"Gênero;Número;Peso1;Número;Peso2;Total;"_s), qPrintable(rows.first()));
+    QVERIFY2(rows.at(1).contains(u",4;"_s), qPrintable(rows.at(1))); // 128.4 of the first line
 }
 
 QTEST_GUILESS_MAIN(tst_VelorImport)

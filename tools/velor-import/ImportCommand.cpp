@@ -6,12 +6,15 @@
 #include "carcass/ImportRun.h"
 #include "carcass/LotLock.h"
 #include "carcass/WeighingFileReader.h"
+#include "carcass/WeighingGridCsv.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/Errors.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 
+#include <QLocale>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
@@ -114,9 +117,34 @@ int ImportCommand::run()
                                 .arg(m_options.company);
     if (lot.idLoteAbate == 0)
         return fail(LotUnavailable, QStringLiteral("lot %1 not found").arg(lotName));
-    if (closed && !m_options.check)
+    // A closed lot takes no more weighings, but its weighings can still be exported.
+    if (closed && !m_options.check && !m_options.file.isEmpty())
         return fail(LotUnavailable, QStringLiteral("lot %1 is closed").arg(lotName));
 
+    if (!m_options.file.isEmpty()) {
+        const int code = importFile(db, lot, lotName);
+        if (code != Ok)
+            return code;
+    }
+    return m_options.csv.isEmpty() ? Ok : exportCsv(db, lot.idLoteAbate);
+}
+
+int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
+{
+    QSaveFile file(m_options.csv);
+    try {
+        if (!file.open(QIODevice::WriteOnly) || file.write(WeighingGridCsv::lot(db, idLoteAbate, QLocale())) < 0
+            || !file.commit())
+            return fail(WriteFailed, QStringLiteral("cannot write %1: %2").arg(m_options.csv, file.errorString()));
+    } catch (const Error &e) {
+        return fail(DatabaseUnreachable, e.message());
+    }
+    m_out << "velor-import: weighings written to " << m_options.csv << Qt::endl;
+    return Ok;
+}
+
+int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot, const QString &lotName)
+{
     QStringList lines;
     try {
         lines = WeighingFileReader::load(m_options.file);

@@ -2,6 +2,10 @@
 
 #include "ImportOptions.h"
 
+#include "carcass/ImportRun.h"
+
+#include <QSqlDatabase>
+
 #include <QTextStream>
 
 // Runs one import (or one check) as velor-import was asked: opens the database, finds the lot,
@@ -26,6 +30,8 @@ public:
 
 private:
     int fail(ExitCode code, const QString &message);
+    int importFile(const QSqlDatabase &db, const ImportRun::Lot &lot, const QString &lotName);
+    int exportCsv(const QSqlDatabase &db, double idLoteAbate);
     void progress(const QString &phase, int position, int maximum);
 
     const ImportOptions &m_options;

@@ -35,8 +35,12 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
                                    QStringLiteral("Lists every problem of the file and writes nothing."));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("The database user."),
                                   QStringLiteral("NAME"));
-    parser.addOptions({help, database, company, date, lot, check, user});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The weighing file."));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Writes the lot's weighings as a spreadsheet file (after the import, "
+                                                "when a weighing file is given)."),
+                                 QStringLiteral("OUT.csv"));
+    parser.addOptions({help, database, company, date, lot, check, user, csv});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The weighing file."), QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -67,13 +71,19 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
         error = QStringLiteral("--lot must be a positive number.");
         return false;
     }
-    if (parser.positionalArguments().size() != 1) {
-        error = QStringLiteral("Exactly one weighing file is expected.");
+    o.csv = parser.value(csv).trimmed();
+    const qsizetype files = parser.positionalArguments().size();
+    if (files > 1 || (files == 0 && o.csv.isEmpty())) {
+        error = QStringLiteral("One weighing file is expected.");
         return false;
     }
     o.check = parser.isSet(check);
+    if (o.check && files == 0) {
+        error = QStringLiteral("--check needs a weighing file.");
+        return false;
+    }
     o.user = parser.value(user).trimmed();
-    o.file = parser.positionalArguments().first();
+    o.file = parser.positionalArguments().value(0);
     options = o;
     return true;
 }

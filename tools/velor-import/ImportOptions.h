@@ -13,7 +13,8 @@ struct ImportOptions
     int lot = 0;      // the lot's sequence on that date, as the file names it
     bool check = false;
     QString user;
-    QString file;
+    QString file;     // empty: nothing to import (only --csv)
+    QString csv;      // the lot's weighings written here, after the import if there is one
 
     // Reads the command line (arguments()[0] is the program). False with a message on a bad
     // argument; `helpText` receives the usage text when --help was given (then true).

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The weighing window's grid as a spreadsheet file, with or without the window: the same
+// statement, the same columns under the same captions.
+class WeighingGridCsv
+{
+public:
+    // The grid's captions, left to right, in the language shown.
+    static QStringList captions();
+
+    // The lot's weighings as the grid lists them.
+    static QByteArray lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale);
+};
