@@ -57,7 +57,12 @@
         <translation>&amp;Save...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="45"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="30"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="46"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>

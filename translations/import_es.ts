@@ -57,7 +57,12 @@
         <translation>&amp;Guardar...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="45"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="30"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="46"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>

@@ -22,11 +22,12 @@ ImportCheckListDialog::ImportCheckListDialog(const QString &text, QWidget *paren
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setPlainText(text);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
     QPushButton *copy = buttons->addButton(tr("&Copiar"), QDialogButtonBox::ActionRole);
     QPushButton *saveButton = buttons->addButton(tr("&Salvar..."), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(list->toPlainText()); });
     connect(saveButton, &QPushButton::clicked, this, &ImportCheckListDialog::save);
+    buttons->addButton(tr("&Fechar"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "tests/carcass/WindowFixture.h"
 
+#include "carcass/ImportCheckListDialog.h"
 #include "carcass/ImportRun.h"
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void failingWriteStatement_data();
     void failingWriteStatement();
     void throughWindow();
+    void checkThroughWindow();
 
 private:
     ImportRun::Lot m_lot;
@@ -303,5 +306,36 @@ void tst_ImportRun::throughWindow()
     QCOMPARE(window->bImportarCarcaca->text(), u"&Importar Carcaças"_s);
 }
 
+
+void tst_ImportRun::checkThroughWindow()
+{
+    // An unmapped species on two lines and a short line: two entries, and nothing written.
+    const auto file = ImportFixture::write("1;9;A;100;\r\n2;9;A;100;\r\n3;1\r\n");
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
+    auto window = openWindow();
+    typeLot(*window, 1);
+    QStringList listed;
+    whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
+        auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
+        QCOMPARE(dialog->bVerificar->text(), u"&Verificar Arquivo"_s);
+        dialog->ed_Arquivo->setText(file->path);
+        whenModal(u"ImportCheckListDialog"_s, [&](QWidget *list) {
+            listed = static_cast<ImportCheckListDialog *>(list)->list->toPlainText().split(u'\n');
+            const QString shots = qEnvironmentVariable("VELOR_IMPORT_SCREENSHOTS");
+            if (!shots.isEmpty())
+                list->grab().save(shots + u"/import_check.png"_s);
+            list->close();
+        });
+        dialog->bVerificar->click();
+        dialog->close();
+    });
+    window->bImportarCarcaca->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(m_env->errors, QStringList());
+    QCOMPARE(listed.size(), 2);
+    QVERIFY2(listed.at(0).startsWith(u"Linhas 1, 2 [Gênero]: "_s), qPrintable(listed.at(0)));
+    QVERIFY2(listed.at(1).startsWith(u"Linha 3: "_s), qPrintable(listed.at(1)));
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
+}
 QTEST_MAIN(tst_ImportRun)
 #include "tst_importrun.moc"
