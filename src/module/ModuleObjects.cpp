@@ -12,6 +12,7 @@
 #include "search/TF_PesquisaGlobal.h"
 #include "search/TF_PesquisaGlobal2.h"
 #include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
 
 #include <QWidget>
 
@@ -62,10 +63,10 @@ void ModuleObjects::createPesquisaGlobal5(QWidget *owner)
     createF_PesquisaGlobal5(owner);
 }
 
-// NOT BUILT YET: the multi-selection search dialog TF_PesquisaGlobal5Report (src/search).
 // LibExit leaves it alone: it goes with its owner when the library is unloaded.
-void ModuleObjects::createPesquisaGlobal5Report(QWidget *)
+void ModuleObjects::createPesquisaGlobal5Report(QWidget *owner)
 {
+    createF_PesquisaGlobal5Report(owner);
 }
 
 void ModuleObjects::createErro(QWidget *owner)

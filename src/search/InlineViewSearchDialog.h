@@ -27,9 +27,9 @@ public:
 
     // Narrows the list by the condition on the chosen column (search button, F3, Enter in the
     // search word); a sort chosen before stays.
-    void search();
+    virtual void search();
     // Sorts ascending by the clicked title; a later search keeps it.
-    void sortByTitle(const QString &field);
+    virtual void sortByTitle(const QString &field);
 
 protected:
     InlineViewSearchDialog(const QList<SearchOperator> &operators, QWidget *parent);

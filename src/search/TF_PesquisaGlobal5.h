@@ -35,7 +35,6 @@ protected:
     void formShow() override;
     void retranslateUi() override;
 
-private:
     int m_tag = 0;
 };
 
