@@ -17,6 +17,7 @@
 #include "search/TF_PesquisaGlobal.h"
 #include "search/TF_PesquisaGlobal2.h"
 #include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -148,13 +149,11 @@ private Q_SLOTS:
             if (globals.contains(child->objectName()))
                 created.append(child->objectName());
         }
-        // F_PesquisaGlobal5Report is not built yet.
-        QCOMPARE(created, (QStringList{QStringLiteral("F_PesquisaGlobal"), QStringLiteral("F_PesquisaGlobal2"),
-                                       QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("F_Erro"),
-                                       QStringLiteral("DataModule_Library")}));
+        QCOMPARE(created, globals);
         QCOMPARE(F_PesquisaGlobal->parent(), ModuleEntry::application());
         QCOMPARE(F_PesquisaGlobal2->parent(), ModuleEntry::application());
         QCOMPARE(F_PesquisaGlobal5->parent(), ModuleEntry::application());
+        QCOMPARE(F_PesquisaGlobal5Report->parent(), ModuleEntry::application());
         QCOMPARE(F_Erro->parent(), ModuleEntry::application());
         QCOMPARE(DataModule_Library->parent(), ModuleEntry::application());
         QVERIFY(!DataModule_Library->Database1->isAttached());

@@ -83,7 +83,8 @@ private Q_SLOTS:
 
         // Load time created the module-wide windows, before any call.
         const QStringList loaded = topLevelNames();
-        for (const char *name : {"ModuleApplication", "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
+        for (const char *name : {"ModuleApplication", "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                 "F_PesquisaGlobal5Report", "F_Erro"})
             QVERIFY2(loaded.contains(QLatin1String(name)), name);
 
         dbSync(nullptr, &db, nullptr);
@@ -120,6 +121,8 @@ private Q_SLOTS:
         const QStringList afterExit = topLevelNames();
         for (const char *name : {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
             QVERIFY2(!afterExit.contains(QLatin1String(name)), name);
+        // The multi-selection search stays with its owner until the library goes.
+        QVERIFY(afterExit.contains(QStringLiteral("F_PesquisaGlobal5Report")));
         // The weighing windows belong to the module application object until it goes.
         QCOMPARE(weighingWindows().size(), 2);
         QVERIFY(db.isOpen());
@@ -127,6 +130,7 @@ private Q_SLOTS:
         QVERIFY(library.unload());
         QVERIFY(weighingWindows().isEmpty());
         QVERIFY(!topLevelNames().contains(QStringLiteral("ModuleApplication")));
+        QVERIFY(!topLevelNames().contains(QStringLiteral("F_PesquisaGlobal5Report")));
         QVERIFY(db.isOpen());
         QCOMPARE(SqlStatement::scalar(db, QStringLiteral("SELECT COUNT(*) FROM DUAL")).toInt(), 1);
     }

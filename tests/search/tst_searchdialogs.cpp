@@ -2,6 +2,7 @@
 #include "search/TF_PesquisaGlobal2.h"
 #include "search/TF_PesquisaGlobal5.h"
 
+#include "ModalSteps.h"
 #include "TestDatabase.h"
 #include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
@@ -33,14 +34,7 @@ namespace {
 const QString entitySql =
     u"SELECT ID_ENTIDADE AS \"Código\", NOME AS \"Nome\", CIDADE AS \"Cidade\" FROM VELOR_VEN.ENTIDADE"_s;
 
-template<typename T>
-T *child(QWidget *parent, const QString &name)
-{
-    T *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
+using ModalSteps::child;
 
 QList<double> listedCodes(const ::Query *q, bool sorted = true)
 {
@@ -157,21 +151,7 @@ void TestSearchDialogs::cleanup()
 
 void TestSearchDialogs::whenShown(QDialog *dialog, std::function<void()> steps)
 {
-    auto *timer = new QTimer(dialog);
-    timer->setInterval(10);
-    connect(timer, &QTimer::timeout, dialog, [this, dialog, timer, steps] {
-        if (!dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (QTest::qWaitForWindowActive(dialog))
-            steps();
-        if (dialog->isVisible()) {
-            m_leftOpen = true;
-            dialog->reject();
-        }
-    });
-    timer->start();
+    ModalSteps::whenShown(dialog, std::move(steps), m_leftOpen);
 }
 
 void TestSearchDialogs::searchOutcome_data()
