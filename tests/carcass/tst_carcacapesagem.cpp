@@ -5,6 +5,7 @@
 
 #include "carcass/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
+#include "forms/TF_Listagem5.h"
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
 #include "platform/LanguageDispatcher.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void loadsAnOpenLot();
     void destinoBColumn_data();
     void destinoBColumn();
+    void listingOfTheGridWithSideB();
     void companyChangeKeepsTheFirstParameters();
     void refusedLots_data();
     void refusedLots();
@@ -301,6 +303,38 @@ void TestCarcacaPesagem::destinoBColumn()
     typeLot(*w, 1);
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     QCOMPARE(!grid->isColumnHidden(columnOf(grid, u"DESCRICAO_DESTINO_B"_s)), shown);
+}
+
+// The grid with side B is wider than a portrait page: its listing turns the page, and side B's
+// column is printed. The PDF stays in VELOR_REPORT_DIR when that names a folder, for a look.
+void TestCarcacaPesagem::listingOfTheGridWithSideB()
+{
+    Reference r;
+    r.utilizaDesclassificacaoBanda = 1;
+    reference(r);
+    lot(1, m_env->today);
+    for (int id = 1; id <= 12; ++id)
+        weighing({id, 1, 95.0 + id, 101.5, 1, 101, 1, 2});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    QVERIFY(!grid->isColumnHidden(columnOf(grid, u"DESCRICAO_DESTINO_B"_s)));
+
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(grid);
+    QCOMPARE(listing.orientation(), QPageLayout::Landscape);
+    QStringList fields;
+    for (const ReportItem &item : listing.detail.items())
+        fields.append(item.field);
+    QVERIFY2(fields.contains(u"DESCRICAO_DESTINO_B"_s), qPrintable(fields.join(u',')));
+    QCOMPARE(fields.first(), u"DESCRICAO_ESPECIE"_s);
+
+    const QTemporaryDir scratch;
+    const QString dir = qEnvironmentVariable("VELOR_REPORT_DIR");
+    const QString file = (dir.isEmpty() ? scratch.path() : dir) + u"/carcass_grid_side_b_"_s + TestDatabase::engine()
+                         + u".pdf"_s;
+    QVERIFY(listing.savePdf(file));
+    QVERIFY(QFileInfo(file).size() > 0);
 }
 
 void TestCarcacaPesagem::companyChangeKeepsTheFirstParameters()
