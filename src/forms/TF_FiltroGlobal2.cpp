@@ -42,6 +42,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent)
     Q_Criterio->onNewRecord = [this](DataSet &) { newRecord(); };
     DS_Criterio = new DataSetModel(Q_Criterio, this);
     DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
+    // Columns of their own, so that their titles outlive the criteria table's openings.
+    QList<DataSetModel::Column> columns;
+    for (const QString &field : CriteriaTable::fieldNames()) {
+        DataSetModel::Column column;
+        column.field = field;
+        columns.append(column);
+    }
+    DS_Criterio->setColumns(columns);
 
     const auto frame = ToolBarFrame::install(this);
     B_OK = frame.toolBar->addButton(QStringLiteral("B_OK"), FlatSpeedButton::Glyph::Save);

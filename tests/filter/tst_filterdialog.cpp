@@ -1,10 +1,13 @@
 #include "forms/FlatSpeedButton.h"
+#include "forms/CriteriaRowDelegate.h"
 #include "forms/TF_FiltroGlobal2.h"
 
 #include "TestDatabase.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void operatorRules_data();
     void operatorRules();
     void okAppliesAndRefusalKeepsTheList();
+    void translated_data();
+    void translated();
 };
 
 namespace {
@@ -114,6 +119,42 @@ void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
     dialog.applyTo(*list);
     QVERIFY(!dialog.isOk());
     QCOMPARE(list->recordCount(), 1);
+}
+
+void TestFilterDialog::translated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Português") << 1 << u"Filtro"_s << u"&Cancela"_s << u"Campo"_s;
+    QTest::newRow("Español") << 2 << u"Filtro"_s << u"&Cancelar"_s << u"Campo"_s;
+    QTest::newRow("English") << 3 << u"Filter"_s << u"&Cancel"_s << u"Field"_s;
+}
+
+// The dialog follows the module's language; VELOR_SCREENSHOTS=<folder> keeps a picture of each.
+void TestFilterDialog::translated()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, cancel);
+    QFETCH(QString, field);
+    const QSqlDatabase db = TestDatabase::fresh();
+    auto list = listQuery(db);
+    LanguageDispatcher dispatcher;
+    const auto restore = qScopeGuard([&dispatcher] { dispatcher.setActiveLanguage(1); });
+    dispatcher.setActiveLanguage(language);
+    TF_FiltroGlobal2 dialog;
+    dialog.prepare(*list);
+    dialog.B_Insere->click();
+    QTRY_COMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.B_Cancela->text(), cancel);
+    const QString folder = qEnvironmentVariable("VELOR_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        dialog.show();
+        QVERIFY(dialog.grab().save(folder + u"/filter_"_s + QString::number(language) + u".png"_s));
+    }
+    QCOMPARE(dialog.DBCtrlGrid1->model()->headerData(CriteriaRowDelegate::Campo, Qt::Horizontal, Qt::DisplayRole).toString(), field);
 }
 
 QTEST_MAIN(TestFilterDialog)
