@@ -1,0 +1,214 @@
+// The lot sheet on both engines: the header, the totals by weight class and by species and the
+// histogram agree with the database's own sums, and the sheet prints to a PDF of several pages.
+#include "CarcassFixture.h"
+#include "TestDatabase.h"
+
+#include "carcass/LotSheet.h"
+#include "carcass/LotSheetReport.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Fixture;
+
+namespace {
+
+constexpr int kLot = 100;
+constexpr int kCarcasses = 70;
+
+// Two species, three classes plus carcasses without one, weights with three decimals whose
+// binary doubles do not sum exactly.
+void lotFixture()
+{
+    company(1);
+    species(1, QStringLiteral("Boi"));
+    species(2, QStringLiteral("Vaca"));
+    typification(1, QStringLiteral("Normal"));
+    weightClass(1, 1, 1, QStringLiteral("Leve"), 0, 200);
+    weightClass(2, 1, 1, QStringLiteral("Médio"), 200, 260);
+    weightClass(3, 1, 1, QStringLiteral("Pesado"), 260, 999);
+    order(1, 1);
+    TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (7, 'Fazenda Boa Vista')"));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.ORDEM_COMPRA_GADO SET ID_ENTIDADE_PROPRIETARIO = 7"));
+    receiptItem(11, 1, 50);
+    receiptItem(12, 1, 40);
+    lot(kLot, 1, QDate(2025, 3, 14));
+    pen(1, kLot, 11, 40, 2);
+    pen(2, kLot, 12, 35, 1);
+    for (int i = 1; i <= kCarcasses; ++i) {
+        const double peso1 = 80 + (i * 37 % 61) + (i % 10) * 0.1 + (i % 3) * 0.005;
+        const double peso2 = 82 + (i * 23 % 53) + (i % 7) * 0.2;
+        const double total = peso1 + peso2;
+        const QVariant classe = i % 11 == 0 ? QVariant() : QVariant(total < 200 ? 1 : total < 260 ? 2 : 3);
+        weighing({.id = i, .lote = kLot, .peso1 = peso1, .peso2 = peso2, .especie = 1 + i % 2, .classe = classe,
+                  .tipificacao = 1});
+    }
+    // Another lot's weighing must not count.
+    lot(kLot + 1, 1, QDate(2025, 3, 14));
+    weighing({.id = 500, .lote = kLot + 1, .peso1 = 1000, .peso2 = 1000, .classe = 1, .tipificacao = 1});
+}
+
+struct SqlGroup
+{
+    int count = 0;
+    Decimal weight;
+};
+
+QMap<QString, SqlGroup> sqlGroups(const QString &nameColumn, const QString &join)
+{
+    QMap<QString, SqlGroup> groups;
+    QSqlQuery q = SqlStatement::exec(
+        QSqlDatabase::database(TestDatabase::connectionName()),
+        QStringLiteral("SELECT %1, COUNT(*), SUM(C.PESO1 + C.PESO2) FROM VELOR_PEC.CARCACA_PESAGEM C %2 "
+                       "WHERE C.ID_LOTE_ABATE = %3 GROUP BY %1")
+            .arg(nameColumn, join)
+            .arg(kLot));
+    while (q.next())
+        groups.insert(q.value(0).toString(), {q.value(1).toInt(), Decimal::fromVariant(q.value(2), LotSheet::WeightScale)});
+    return groups;
+}
+
+QMap<QString, SqlGroup> sheetGroups(const QList<LotSheet::Group> &list)
+{
+    QMap<QString, SqlGroup> groups;
+    for (const LotSheet::Group &g : list)
+        groups.insert(g.name, {g.count, g.weight});
+    return groups;
+}
+
+} // namespace
+
+class TstLotSheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestDatabase::fresh();
+        lotFixture();
+        QVERIFY2(m_sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), kLot),
+                 qPrintable(m_sheet.lastError()));
+    }
+
+    void header()
+    {
+        const LotSheet::Header &h = m_sheet.header();
+        QCOMPARE(h.company, QStringLiteral("01 - Frigorífico 1"));
+        QCOMPARE(h.date, QDate(2025, 3, 14));
+        QCOMPARE(h.lotNumber, qint64(kLot));
+        QCOMPARE(h.supplier, QStringLiteral("Fazenda Boa Vista"));
+        QCOMPARE(h.received, 75);
+        QCOMPARE(h.weighed, kCarcasses);
+        QCOMPARE(h.dead, 3);
+        QCOMPARE(m_sheet.carcasses().size(), kCarcasses);
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<bool>("byClass");
+        QTest::newRow("weight class") << true;
+        QTest::newRow("species") << false;
+    }
+
+    void totals()
+    {
+        QFETCH(bool, byClass);
+        const QMap<QString, SqlGroup> expected = byClass
+            ? sqlGroups(QStringLiteral("CL.DESCRICAO"), QStringLiteral("LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL "
+                                                                        "ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"))
+            : sqlGroups(QStringLiteral("E.DESCRICAO"),
+                        QStringLiteral("JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"));
+        const QMap<QString, SqlGroup> actual = sheetGroups(byClass ? m_sheet.byClass() : m_sheet.bySpecies());
+        QCOMPARE(actual.keys(), expected.keys());
+        QVERIFY(expected.size() >= 2);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QCOMPARE(actual.value(it.key()).count, it.value().count);
+            QCOMPARE(actual.value(it.key()).weight, it.value().weight);
+        }
+        const QVariant sum = SqlStatement::scalar(QSqlDatabase::database(TestDatabase::connectionName()),
+                                                  QStringLiteral("SELECT SUM(PESO1 + PESO2) FROM VELOR_PEC.CARCACA_PESAGEM "
+                                                                 "WHERE ID_LOTE_ABATE = %1").arg(kLot));
+        QCOMPARE(m_sheet.totalWeight(), Decimal::fromVariant(sum, LotSheet::WeightScale));
+    }
+
+    void classesInWeightOrder()
+    {
+        QStringList names;
+        for (const LotSheet::Group &g : m_sheet.byClass())
+            names << g.name;
+        QCOMPARE(names, (QStringList{QStringLiteral("Leve"), QStringLiteral("Médio"), QStringLiteral("Pesado"), QString()}));
+        QCOMPARE(m_sheet.byClass().at(1).lower, Decimal::fromUnits(200, 0));
+        QCOMPARE(m_sheet.byClass().at(1).upper, Decimal::fromUnits(260, 0));
+    }
+
+    void histogramHoldsEveryCarcassOnce()
+    {
+        const QList<LotSheet::Bin> bins = m_sheet.histogram();
+        QVERIFY(bins.size() >= 5);
+        QVERIFY(bins.size() <= 20);
+        const Decimal width = bins.first().upper - bins.first().lower;
+        const QString digits = QString::number(width.rounded(LotSheet::WeightScale).units());
+        QVERIFY2(QRegularExpression(QStringLiteral("^[125]0*$")).match(digits).hasMatch(), qPrintable(width.toString()));
+        int held = 0;
+        for (int i = 0; i < bins.size(); ++i) {
+            QCOMPARE(bins.at(i).upper - bins.at(i).lower, width);
+            if (i > 0)
+                QCOMPARE(bins.at(i).lower, bins.at(i - 1).upper);
+            int inside = 0;
+            for (const LotSheet::Carcass &c : m_sheet.carcasses())
+                inside += c.total >= bins.at(i).lower && c.total < bins.at(i).upper;
+            QCOMPARE(bins.at(i).count, inside);
+            held += inside;
+        }
+        QCOMPARE(held, kCarcasses);
+    }
+
+    void unknownLotIsRefused()
+    {
+        LotSheet sheet;
+        QVERIFY(!sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), 999));
+        QVERIFY(!sheet.lastError().isEmpty());
+    }
+
+    void printsPdfWithPages()
+    {
+        LotSheetReport report(m_sheet);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        int pages = 0;
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(300);
+            pages = report.render(writer);
+        }
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        const QByteArray pdf = buffer.data();
+        QVERIFY(pdf.startsWith("%PDF"));
+        int pageObjects = 0;
+        auto matches = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(pdf));
+        while (matches.hasNext()) {
+            matches.next();
+            ++pageObjects;
+        }
+        QCOMPARE(pageObjects, pages);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lot.pdf"));
+        QVERIFY(report.savePdf(file));
+        QVERIFY(QFileInfo(file).size() > 1000);
+        if (const QByteArray out = qgetenv("VELOR_LOTSHEET_PDF"); !out.isEmpty())
+            report.savePdf(QString::fromLocal8Bit(out));
+    }
+
+private:
+    LotSheet m_sheet;
+};
+
+QTEST_MAIN(TstLotSheet)
+#include "tst_lotsheet.moc"
