@@ -99,13 +99,13 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
         pageHeader.add(label(name, value, {left + captionWidth, top, 60, 0}, 9));
         m_firstPageOnly << name + QStringLiteral("Caption") << name;
     };
-    field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 22);
+    field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
     pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
-    field(QStringLiteral("lbData"), tr("Data:"), locale.toString(h.date, QLocale::ShortFormat), 0, 17, 22);
+    field(QStringLiteral("lbData"), tr("Data:"), locale.toString(h.date, QLocale::ShortFormat), 0, 17, 25);
     field(QStringLiteral("lbLote"), tr("Lote:"), QStringLiteral("%1 / %2").arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
-    field(QStringLiteral("lbFornecedor"), tr("Fornecedor:"), h.supplier, 0, 22, 22);
+    field(QStringLiteral("lbFornecedor"), tr("Fornecedor:"), h.supplier, 0, 22, 25);
     pageHeader.item(QStringLiteral("lbFornecedor"))->rect.setWidth(160);
-    field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 34);
+    field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 38);
     field(QStringLiteral("lbPesadas"), tr("Pesadas:"), QString::number(h.weighed), 70, 27, 17);
     field(QStringLiteral("lbMortas"), tr("Mortas:"), QString::number(h.dead), 125, 27, 15);
     pageHeader.add(rule(QStringLiteral("rlCabecalho"), 33));
@@ -210,7 +210,7 @@ void LotSheetReport::buildFooter()
     pageFooter.setHeight(5);
     pageFooter.add(rule(QStringLiteral("rlRodape"), 0.3));
     pageFooter.add(label(QStringLiteral("lbEmissao"), tr("Emissão:"), {100, 1, 15, 0}, 9));
-    ReportItem issued = label(QStringLiteral("svEmissao"), QString(), {114, 1, 40, 0}, 9);
+    ReportItem issued = label(QStringLiteral("svEmissao"), QString(), {117, 1, 40, 0}, 9);
     issued.kind = ReportItem::Kind::DateTime;
     pageFooter.add(issued);
     pageFooter.add(label(QStringLiteral("lbPagina"), tr("Pag.:"), {168, 1, 10, 0}, 9));
