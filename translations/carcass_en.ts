@@ -35,6 +35,22 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Ficha do Lote</source>
+        <translation>Lot Sheet</translation>
+    </message>
+    <message>
+        <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
+        <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
+    </message>
+    <message>
+        <source>Ficha do &amp;Lote</source>
+        <translation>Lot &amp;Sheet</translation>
+    </message>
+    <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>

@@ -35,6 +35,22 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <source>Salvar em PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+    <message>
+        <source>Ficha do Lote</source>
+        <translation>Ficha del Lote</translation>
+    </message>
+    <message>
+        <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
+        <translation>Muestra la ficha del lote: totales, histograma de los pesos y canales</translation>
+    </message>
+    <message>
+        <source>Ficha do &amp;Lote</source>
+        <translation>Ficha del &amp;Lote</translation>
+    </message>
+    <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>

@@ -10,6 +10,8 @@
 #include "LotEntry.h"
 #include "LotExhaustionCheck.h"
 #include "LotLock.h"
+#include "LotSheet.h"
+#include "LotSheetReport.h"
 #include "TF_CarcacaPesagemDetalhe.h"
 #include "TF_LoteAbateQuantidadeMortos.h"
 #include "WeighingDeleteRules.h"
@@ -157,6 +159,23 @@ void TF_CarcacaPesagem::buildToolbar()
             guarded([this] { bConfigurarImportacaoClick(); }));
     bExportarCsv = Panel_ToolBar->addButton(QStringLiteral("bExportarCsv"), Glyph::Save);
     connect(bExportarCsv, &QToolButton::clicked, this, guarded([this] { bExportarCsvClick(); }));
+    bFichaLote = Panel_ToolBar->addButton(QStringLiteral("bFichaLote"), Glyph::Print);
+    connect(bFichaLote, &QToolButton::clicked, this, guarded([this] { bFichaLoteClick(); }));
+}
+
+void TF_CarcacaPesagem::bFichaLoteClick()
+{
+    if (idLoteAbate() == 0) {
+        Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
+        return;
+    }
+    // A correction still being edited belongs on the sheet, or is refused before it is printed.
+    MainTable->checkBrowseMode();
+    LotSheet sheet;
+    if (!sheet.read(db(), qint64(idLoteAbate())))
+        throw UserError(sheet.lastError());
+    LotSheetReport report(sheet);
+    report.preview(this, tr("Ficha do Lote"), tr("Salvar em PDF"));
 }
 
 void TF_CarcacaPesagem::bExportarCsvClick()
@@ -376,6 +395,9 @@ void TF_CarcacaPesagem::retranslateUi()
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
     fitCaption(bGerarCarcacas);
     fitCaption(bConfigurarImportacao);
+    bFichaLote->setText(tr("Ficha do &Lote"));
+    bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
+    fitCaption(bFichaLote);
     bExportarCsv->setText(tr("Exportar &CSV"));
     bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
     fitCaption(bExportarCsv);

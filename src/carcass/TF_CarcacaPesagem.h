@@ -42,6 +42,7 @@ public:
     FlatSpeedButton *bGerarCarcacas = nullptr;
     FlatSpeedButton *bImportarCarcaca = nullptr;
     FlatSpeedButton *bExportarCsv = nullptr;
+    FlatSpeedButton *bFichaLote = nullptr;
     FlatSpeedButton *bConfigurarImportacao = nullptr;
     QComboBox *DBLookupComboBox1 = nullptr;
     QDateEdit *edtDataAbate = nullptr;
@@ -124,6 +125,7 @@ private:
     void bConfigurarImportacaoClick();
     // The grid's weighings as a spreadsheet file the operator names.
     void bExportarCsvClick();
+    void bFichaLoteClick();
     void SpeedButton3Click();
     void recordButton(RecordAction action);
 

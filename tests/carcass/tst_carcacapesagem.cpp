@@ -88,6 +88,7 @@ private Q_SLOTS:
     void destinoBColumn_data();
     void destinoBColumn();
     void listingOfTheGridWithSideB();
+    void lotSheetNeedsALot();
     void companyChangeKeepsTheFirstParameters();
     void refusedLots_data();
     void refusedLots();
@@ -335,6 +336,15 @@ void TestCarcacaPesagem::listingOfTheGridWithSideB()
                          + u".pdf"_s;
     QVERIFY(listing.savePdf(file));
     QVERIFY(QFileInfo(file).size() > 0);
+}
+
+void TestCarcacaPesagem::lotSheetNeedsALot()
+{
+    reference();
+    auto w = openWindow();
+    button(w.get(), u"bFichaLote"_s)->click();
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Atenção! Lote não selecionado!"_s});
+    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
 }
 
 void TestCarcacaPesagem::companyChangeKeepsTheFirstParameters()
