@@ -47,8 +47,8 @@
         <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
     </message>
     <message>
-        <source>Ficha do &amp;Lote</source>
-        <translation>Lot &amp;Sheet</translation>
+        <source>Fic&amp;ha do Lote</source>
+        <translation>Lot S&amp;heet</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>

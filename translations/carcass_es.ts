@@ -47,8 +47,8 @@
         <translation>Muestra la ficha del lote: totales, histograma de los pesos y canales</translation>
     </message>
     <message>
-        <source>Ficha do &amp;Lote</source>
-        <translation>Ficha del &amp;Lote</translation>
+        <source>Fic&amp;ha do Lote</source>
+        <translation>Fic&amp;ha del Lote</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="538"/>

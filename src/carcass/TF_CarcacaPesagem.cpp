@@ -395,7 +395,7 @@ void TF_CarcacaPesagem::retranslateUi()
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
     fitCaption(bGerarCarcacas);
     fitCaption(bConfigurarImportacao);
-    bFichaLote->setText(tr("Ficha do &Lote"));
+    bFichaLote->setText(tr("Fic&ha do Lote"));
     bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
     fitCaption(bFichaLote);
     bExportarCsv->setText(tr("Exportar &CSV"));
