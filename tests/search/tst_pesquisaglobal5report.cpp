@@ -1,6 +1,7 @@
 #include "search/TF_PesquisaGlobal5Report.h"
 
 #include "ModalSteps.h"
+#include "SearchTestSession.h"
 #include "TestDatabase.h"
 #include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
@@ -53,7 +54,7 @@ QStringList listedCodes(const ::Query *q)
 } // namespace
 
 // The multi-selection search on a small table with an active flag, driven through its widgets.
-class TestPesquisaGlobal5Report : public QObject
+class TestPesquisaGlobal5Report : public SearchTestSession
 {
     Q_OBJECT
 
@@ -72,46 +73,22 @@ private Q_SLOTS:
     void translated();
 
 private:
-    // Runs `steps` once `dialog` is up and its first search is done; closes it if left open.
-    void whenShown(QDialog *dialog, std::function<void()> steps);
 
-    std::unique_ptr<TDataModule_Library> m_dm;
-    ScriptedDialogs *m_dialogs = nullptr;
-    QStringList m_errors;
-    bool m_leftOpen = false;
 };
 
 void TestPesquisaGlobal5Report::init()
 {
-    m_dm = std::make_unique<TDataModule_Library>();
-    DataModule_Library = m_dm.get();
-    m_dm->Database1->attach(TestDatabase::fresh());
+    startSession();
     TestDatabase::exec(u"DROP TABLE IF EXISTS pesq_scratch"_s);
     TestDatabase::exec(u"CREATE TABLE pesq_scratch (codigo integer, nome varchar(40), ativo integer)"_s);
     for (const QString &row : {u"(1, 'ALFA', 1)"_s, u"(2, 'ALFABETO', 1)"_s, u"(3, 'BETA', 0)"_s,
                                u"(4, 'GAMA D''ÁGUA', 1)"_s})
         TestDatabase::exec(u"INSERT INTO pesq_scratch (codigo, nome, ativo) VALUES "_s + row);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    Dialogs::install(std::move(dialogs));
-    m_errors.clear();
-    ErrorGuard::setHandler([this](const std::exception &e) { m_errors.append(QString::fromUtf8(e.what())); });
-    m_leftOpen = false;
 }
 
 void TestPesquisaGlobal5Report::cleanup()
 {
-    ErrorGuard::setHandler({});
-    Dialogs::install(nullptr);
-    m_dialogs = nullptr;
-    DataModule_Library = nullptr;
-    m_dm.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
-
-void TestPesquisaGlobal5Report::whenShown(QDialog *dialog, std::function<void()> steps)
-{
-    ModalSteps::whenShown(dialog, std::move(steps), m_leftOpen);
+    endSession();
 }
 
 void TestPesquisaGlobal5Report::results_data()

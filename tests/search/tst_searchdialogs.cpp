@@ -3,6 +3,7 @@
 #include "search/TF_PesquisaGlobal5.h"
 
 #include "ModalSteps.h"
+#include "SearchTestSession.h"
 #include "TestDatabase.h"
 #include "session/DataModuleLibrary.h"
 #include "platform/DataGrid.h"
@@ -71,7 +72,7 @@ bool showActive(QDialog *dialog)
 } // namespace
 
 // The three search dialogs, driven through their widgets on the ERP stand-in.
-class TestSearchDialogs : public QObject
+class TestSearchDialogs : public SearchTestSession
 {
     Q_OBJECT
 
@@ -108,21 +109,13 @@ private Q_SLOTS:
     void nothingClipped();
 
 private:
-    // Runs `steps` once `dialog` is up in its modal loop; closes it if the steps left it open.
-    void whenShown(QDialog *dialog, std::function<void()> steps);
     void prepareVariant1(TF_PesquisaGlobal &dialog, const QString &sql);
 
-    std::unique_ptr<TDataModule_Library> m_dm;
-    ScriptedDialogs *m_dialogs = nullptr;
-    QStringList m_errors;
-    bool m_leftOpen = false;
 };
 
 void TestSearchDialogs::init()
 {
-    m_dm = std::make_unique<TDataModule_Library>();
-    DataModule_Library = m_dm.get();
-    m_dm->Database1->attach(TestDatabase::fresh());
+    startSession();
     const QStringList rows = {
         u"(1, 'JOSÉ DA SILVA', 'São Paulo')"_s, u"(2, 'josé pereira', 'Curitiba')"_s,
         u"(3, 'José Álvares', 'CAMPO GRANDE')"_s, u"(4, 'MARIA D''ÁVILA', 'Goiânia')"_s,
@@ -131,27 +124,11 @@ void TestSearchDialogs::init()
     };
     for (const QString &row : rows)
         TestDatabase::exec(u"INSERT INTO VELOR_VEN.ENTIDADE (ID_ENTIDADE, NOME, CIDADE) VALUES "_s + row);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    Dialogs::install(std::move(dialogs));
-    m_errors.clear();
-    ErrorGuard::setHandler([this](const std::exception &e) { m_errors.append(QString::fromUtf8(e.what())); });
-    m_leftOpen = false;
 }
 
 void TestSearchDialogs::cleanup()
 {
-    ErrorGuard::setHandler({});
-    Dialogs::install(nullptr);
-    m_dialogs = nullptr;
-    DataModule_Library = nullptr;
-    m_dm.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
-
-void TestSearchDialogs::whenShown(QDialog *dialog, std::function<void()> steps)
-{
-    ModalSteps::whenShown(dialog, std::move(steps), m_leftOpen);
+    endSession();
 }
 
 void TestSearchDialogs::searchOutcome_data()
