@@ -136,8 +136,22 @@ private Q_SLOTS:
     void translated();
 
 private:
+    // The reference rows, open lot 1 of today with `weighings`, and a window showing it.
+    std::unique_ptr<TF_CarcacaPesagem> openLot(const QList<Weighing> &weighings);
+
     std::unique_ptr<Environment> m_env;
 };
+
+std::unique_ptr<TF_CarcacaPesagem> TestCarcacaPesagem::openLot(const QList<Weighing> &weighings)
+{
+    reference();
+    lot(1, m_env->today);
+    for (const Weighing &w : weighings)
+        weighing(w);
+    auto window = openWindow();
+    typeLot(*window, 1);
+    return window;
+}
 
 void TestCarcacaPesagem::initTestCase()
 {
@@ -228,13 +242,7 @@ void TestCarcacaPesagem::toolbarByRole()
 
 void TestCarcacaPesagem::loadsAnOpenLot()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1, 131.4, 130.9});
-    weighing({2, 1, 1234.5, 0.25, 1, 103});
-    weighing({3, 1, 90.0, 91.0, 1, 101, 1, 2});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1, 131.4, 130.9}, {2, 1, 1234.5, 0.25, 1, 103}, {3, 1, 90.0, 91.0, 1, 101, 1, 2}});
     QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
     QVERIFY(m_env->dialogs->shown.isEmpty());
 
@@ -492,12 +500,7 @@ void TestCarcacaPesagem::classBoundsThroughTheGrid()
 
 void TestCarcacaPesagem::weightWithoutClassStaysInEdit()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1, 10.0, 10.0});
-    weighing({2, 1, 10.0, 10.0});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1, 10.0, 10.0}, {2, 1, 10.0, 10.0}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
     grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -532,12 +535,7 @@ void TestCarcacaPesagem::refusedCorrectionCanBeDiscarded()
     QFETCH(QString, how);
     QFETCH(bool, closed);
     QFETCH(QStringList, messages);
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1, 10.0, 10.0});
-    weighing({2, 1, 10.0, 10.0});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1, 10.0, 10.0}, {2, 1, 10.0, 10.0}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
     grid->setCurrentIndex(grid->model()->index(1, 0)); // refused: no class for 610
@@ -777,12 +775,7 @@ void TestCarcacaPesagem::dialogButtons()
 
 void TestCarcacaPesagem::closeAndReleaseWithoutDeadAnimalCounts()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    weighing({2, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}, {2, 1}});
     FlatSpeedButton *close = button(w.get(), u"SpeedButton3"_s);
     close->click();
     QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
@@ -806,11 +799,7 @@ void TestCarcacaPesagem::closeAndReleaseWithoutDeadAnimalCounts()
 
 void TestCarcacaPesagem::closingDeclinedChangesNothing()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}});
     m_env->dialogs->answers = {Dialogs::No};
     button(w.get(), u"SpeedButton3"_s)->click();
     QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
@@ -948,12 +937,7 @@ void TestCarcacaPesagem::lotStateChangedAtAnotherStation()
 
 void TestCarcacaPesagem::correctionIntoALotClosedElsewhere()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    weighing({2, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}, {2, 1}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO2"_s, u"150"_s);
     atOtherStation(u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = %1 WHERE ID_LOTE_ABATE = 1"_s.arg(
@@ -986,12 +970,7 @@ void TestCarcacaPesagem::correctionOfAWeighingChangedElsewhere()
     QFETCH(QString, meanwhile);
     QFETCH(int, rowsAfter);
     QFETCH(double, peso2After);
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    weighing({2, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}, {2, 1}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO2"_s, u"150"_s);
     atOtherStation(meanwhile);
@@ -1145,13 +1124,7 @@ void TestCarcacaPesagem::sortsByAClickedTitle()
 {
     QFETCH(QString, field);
     QFETCH(QList<double>, order);
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1, 50.0, 90.0});
-    weighing({2, 1, 60.0, 10.0});
-    weighing({3, 1, 40.0, 40.0});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1, 50.0, 90.0}, {2, 1, 60.0, 10.0}, {3, 1, 40.0, 40.0}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     QHeaderView *header = grid->horizontalHeader();
     const int section = columnOf(grid, field);
@@ -1178,13 +1151,7 @@ void TestCarcacaPesagem::sortingWritesAPendingCorrectionFirst()
     QFETCH(QString, peso1);
     QFETCH(bool, sorted);
     QFETCH(double, stored);
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1, 50.0, 90.0});
-    weighing({2, 1, 60.0, 10.0});
-    weighing({3, 1, 40.0, 40.0});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1, 50.0, 90.0}, {2, 1, 60.0, 10.0}, {3, 1, 40.0, 40.0}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO1"_s, peso1);
     QVERIFY(w->MainTable->isEditing());
@@ -1203,11 +1170,7 @@ void TestCarcacaPesagem::sortingWritesAPendingCorrectionFirst()
 
 void TestCarcacaPesagem::enterMovesToTheNextColumn()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}});
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     grid->setFocus(Qt::OtherFocusReason);
     grid->setCurrentIndex(grid->model()->index(0, columnOf(grid, u"CARCACA1"_s)));
@@ -1251,11 +1214,7 @@ void TestCarcacaPesagem::statementsToLoadALot()
 
 void TestCarcacaPesagem::closingTheWindowWritesAPendingWeight()
 {
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}});
     typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO2"_s, u"150"_s);
     QVERIFY(w->MainTable->isEditing());
     button(w.get(), u"B_Sair"_s)->click();
@@ -1268,11 +1227,7 @@ void TestCarcacaPesagem::lostServerDoesNotTrapTheOperator()
 {
     if (!TestDatabase::isPostgres())
         QSKIP("SQLite runs in the process: there is no server to lose");
-    reference();
-    lot(1, m_env->today);
-    weighing({1, 1});
-    auto w = openWindow();
-    typeLot(*w, 1);
+    auto w = openLot({{1, 1}});
     typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO2"_s, u"150"_s);
     QVERIFY(w->MainTable->isEditing());
 
