@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -186,6 +187,26 @@ QString cell(const DataGrid *grid, int row, const QString &field)
 {
     const DataSetModel *model = grid->dataModel();
     return model->data(model->index(row, model->columnOfField(field)), Qt::DisplayRole).toString();
+}
+
+QLineEdit *lineEdit(QWidget *window, const QString &name)
+{
+    auto *e = window->findChild<QLineEdit *>(name);
+    if (!e)
+        qWarning("no edit %s", qPrintable(name));
+    return e;
+}
+
+void retype(QWidget *window, const QString &name, const QString &text)
+{
+    QLineEdit *e = lineEdit(window, name);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
 }
 
 void whenModal(const QString &objectName, std::function<void(QWidget *modal)> steps)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class DataGrid;
+class QLineEdit;
 class QWidget;
 
 // What the carcass window tests share: the data module on a fresh database, scripted message
@@ -92,6 +93,11 @@ std::unique_ptr<TF_CarcacaPesagem> openWindow();
 void typeLot(TF_CarcacaPesagem &window, int lot);
 // The grid's display text of `row`, `field`.
 QString cell(const DataGrid *grid, int row, const QString &field);
+
+// The line edit `name` inside `window` (a warning and nullptr when there is none).
+QLineEdit *lineEdit(QWidget *window, const QString &name);
+// Replaces the text of `name` and leaves it with Tab, as a user does.
+void retype(QWidget *window, const QString &name, const QString &text);
 
 // Runs `steps` on the modal window named `objectName` as soon as it is up (from inside its
 // modal loop); a window still open afterwards, or one that never appears, fails the test.

@@ -15,27 +15,6 @@ using namespace WindowFixture;
 
 namespace {
 
-QLineEdit *lineEdit(QWidget *editor, const QString &name)
-{
-    auto *e = editor->findChild<QLineEdit *>(name);
-    if (!e)
-        qWarning("no edit %s", qPrintable(name));
-    return e;
-}
-
-// Replaces the text of `name` and leaves it for the next edit, as a user does with Tab.
-void retype(QWidget *editor, const QString &name, const QString &text)
-{
-    QLineEdit *e = lineEdit(editor, name);
-    e->setFocus(Qt::OtherFocusReason);
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
 QVariant weighingValue(const QString &column)
 {
     return scalar(u"SELECT %1 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1"_s.arg(column));

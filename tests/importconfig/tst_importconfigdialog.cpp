@@ -24,27 +24,6 @@ using ImportConfigFixture::storedLayout;
 
 namespace {
 
-QLineEdit *lineEdit(QWidget *dialog, const QString &name)
-{
-    auto *e = dialog->findChild<QLineEdit *>(name);
-    if (!e)
-        qWarning("no edit %s", qPrintable(name));
-    return e;
-}
-
-// Replaces the text of `name` and leaves it with Tab, as a user does.
-void retype(QWidget *dialog, const QString &name, const QString &text)
-{
-    QLineEdit *e = lineEdit(dialog, name);
-    e->setFocus(Qt::OtherFocusReason);
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
 void click(QWidget *dialog, const QString &button)
 {
     dialog->findChild<FlatSpeedButton *>(button)->click();
