@@ -1,11 +1,11 @@
 #include "TF_CarcacaPesagemDetalhe.h"
 
+#include "DescriptionText.h"
 #include "WeighingDetailLookups.h"
 #include "WeighingWeight.h"
 
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
-#include "forms/FormLook.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/Dialogs.h"
@@ -58,10 +58,13 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(QWidget *parent) : TF_DetailG
     SpeedButton2 = searchButton(QStringLiteral("SpeedButton2"));
     SpeedButton3 = searchButton(QStringLiteral("SpeedButton3"));
     SpeedButton4 = searchButton(QStringLiteral("SpeedButton4"));
-    DBText1 = descriptionText(QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_ESPECIE"));
-    DBText2 = descriptionText(QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_TIPIFICACAO"));
-    DBText3 = descriptionText(QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_QUALIDADE"));
-    DBText4 = descriptionText(QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_CLASSIFICACAO"));
+    const auto description = [this](const QString &name, const QString &field) {
+        return DescriptionText::create(clientArea(), name, field, 260);
+    };
+    DBText1 = description(QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_ESPECIE"));
+    DBText2 = description(QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_TIPIFICACAO"));
+    DBText3 = description(QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_QUALIDADE"));
+    DBText4 = description(QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_CLASSIFICACAO"));
 
     struct Row
     {
@@ -130,23 +133,6 @@ QLineEdit *TF_CarcacaPesagemDetalhe::codeEdit(const QString &name, const QString
     edit->installEventFilter(this);
     FieldLink::bind(edit, field);
     return edit;
-}
-
-QLineEdit *TF_CarcacaPesagemDetalhe::descriptionText(const QString &name, const QString &field)
-{
-    auto *text = new QLineEdit(clientArea());
-    text->setObjectName(name);
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setFocusPolicy(Qt::NoFocus);
-    text->setFont(FormLook::buttonFont());
-    QPalette p = text->palette();
-    p.setColor(QPalette::Text, FormLook::navy());
-    p.setColor(QPalette::Base, Qt::transparent);
-    text->setPalette(p);
-    text->setMinimumWidth(260);
-    FieldLink::bind(text, field);
-    return text;
 }
 
 FlatSpeedButton *TF_CarcacaPesagemDetalhe::searchButton(const QString &name)

@@ -45,7 +45,6 @@ protected:
 
 private:
     QLineEdit *codeEdit(const QString &name, const QString &field);
-    QLineEdit *descriptionText(const QString &name, const QString &field);
     FlatSpeedButton *searchButton(const QString &name);
     bool editingRecord() const;
     void setField(const QString &field, const QVariant &value);
