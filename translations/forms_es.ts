@@ -4,6 +4,10 @@
 <context>
     <name>Dialogs</name>
     <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>

@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileDialog>
+#include <QSaveFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,10 +37,11 @@ ImportCheckListDialog::ImportCheckListDialog(const QString &text, QWidget *paren
 
 void ImportCheckListDialog::save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("*.txt"));
+    const QString path = Dialogs::instance().saveFileName(windowTitle(), QStringLiteral("*.txt"), this);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(list->toPlainText().toUtf8() + '\n') < 0)
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(list->toPlainText().toUtf8() + '\n') < 0
+        || !file.commit())
         Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
 }

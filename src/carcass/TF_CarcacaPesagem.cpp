@@ -40,7 +40,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -180,8 +179,7 @@ void TF_CarcacaPesagem::bFichaLoteClick()
 
 void TF_CarcacaPesagem::bExportarCsvClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Exportar Pesagens"), QString(),
-                                                      tr("Planilha CSV (*.csv)"));
+    const QString path = Dialogs::instance().saveFileName(tr("Exportar Pesagens"), tr("Planilha CSV (*.csv)"), this);
     if (path.isEmpty())
         return;
     QSaveFile file(path);

@@ -36,6 +36,8 @@ namespace {
     QT_TRANSLATE_NOOP("Dialogs", "&Sim"),        QT_TRANSLATE_NOOP("Dialogs", "&Não"),
     QT_TRANSLATE_NOOP("Dialogs", "Cancela"),     QT_TRANSLATE_NOOP("Dialogs", "&Aborta"),
     QT_TRANSLATE_NOOP("Dialogs", "OK"),
+    // The report preview's refusal to save its PDF.
+    QT_TRANSLATE_NOOP("Dialogs", "Não foi possível gravar o arquivo %1: %2"),
 };
 
 // So are the data-set layer's own messages (the platform library has no translations of its own).

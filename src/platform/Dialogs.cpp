@@ -65,6 +65,11 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
+
+    QString saveFileName(const QString &caption, const QString &filter, QWidget *parent) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    }
 };
 
 std::unique_ptr<Dialogs> &current()
@@ -126,6 +131,11 @@ Dialogs::Button ScriptedDialogs::message(Kind kind, const QString &text, int but
 }
 
 QString ScriptedDialogs::openFileName(const QString &, const QString &, QWidget *)
+{
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
+QString ScriptedDialogs::saveFileName(const QString &, const QString &, QWidget *)
 {
     return files.isEmpty() ? QString() : files.takeFirst();
 }

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// Message boxes, confirmations and the open-file dialog go through this seam so that tests can
+// Message boxes, confirmations and the file dialogs go through this seam so that tests can
 // answer them by script. The real implementation uses QMessageBox/QFileDialog.
 class Dialogs
 {
@@ -24,6 +24,8 @@ public:
                            const QString &caption = {}) = 0;
     // Returns the chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(const QString &caption, const QString &filter, QWidget *parent) = 0;
+    // Returns where to write, or an empty text when the user cancelled.
+    virtual QString saveFileName(const QString &caption, const QString &filter, QWidget *parent) = 0;
 
     // The current implementation (the real one unless a test installed another).
     static Dialogs &instance();
@@ -39,7 +41,8 @@ public:
 };
 
 // A scripted stand-in for tests: records every message and answers from a queue (default Yes
-// for confirmations, Ok otherwise; empty file name when no file was queued).
+// for confirmations, Ok otherwise; a file dialog takes the next of `files`, cancelled when none
+// is queued).
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -53,6 +56,7 @@ public:
     Button message(Kind kind, const QString &text, int buttons, QWidget *parent,
                    const QString &caption = {}) override;
     QString openFileName(const QString &caption, const QString &filter, QWidget *parent) override;
+    QString saveFileName(const QString &caption, const QString &filter, QWidget *parent) override;
 
     QList<Shown> shown;
     QList<Button> answers;

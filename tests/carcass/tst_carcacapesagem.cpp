@@ -89,6 +89,7 @@ private Q_SLOTS:
     void destinoBColumn();
     void listingOfTheGridWithSideB();
     void lotSheetNeedsALot();
+    void csvExportOfTheGrid();
     void companyChangeKeepsTheFirstParameters();
     void refusedLots_data();
     void refusedLots();
@@ -353,6 +354,38 @@ void TestCarcacaPesagem::lotSheetNeedsALot()
     button(w.get(), u"bFichaLote"_s)->click();
     QCOMPARE(m_env->dialogs->texts(), QStringList{u"Atenção! Lote não selecionado!"_s});
     QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+}
+
+// The file comes from the save dialog: written whole, refused with the reason, or not at all
+// when the operator cancels.
+void TestCarcacaPesagem::csvExportOfTheGrid()
+{
+    reference();
+    lot(1, m_env->today);
+    weighing({1, 1, 100.5, 101.25, 1, 101, 1, 2});
+    weighing({2, 1, 98.0, 99.0, 1, 101, 1, 2});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath(u"lot.csv"_s);
+    m_env->dialogs->files = {path, scratch.filePath(u"missing/lot.csv"_s)};
+    auto *exportButton = button(w.get(), u"bExportarCsv"_s);
+    exportButton->click();
+    QCOMPARE(m_env->dialogs->texts(), QStringList());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows.first().startsWith(u"Gênero;Número;Peso1;"_s), qPrintable(rows.first()));
+
+    exportButton->click();
+    QCOMPARE(m_env->dialogs->texts().size(), 1);
+    QVERIFY2(m_env->dialogs->texts().first().startsWith(u"Não foi possível gravar o arquivo "_s),
+             qPrintable(m_env->dialogs->texts().first()));
+    exportButton->click(); // cancelled: no file queued
+    QCOMPARE(m_env->dialogs->texts().size(), 1);
 }
 
 void TestCarcacaPesagem::companyChangeKeepsTheFirstParameters()

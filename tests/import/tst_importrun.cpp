@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -315,6 +316,7 @@ void tst_ImportRun::checkThroughWindow()
     auto window = openWindow();
     typeLot(*window, 1);
     QStringList listed;
+    const QTemporaryDir saved;
     whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
         auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
         QCOMPARE(dialog->bVerificar->text(), u"&Verificar Arquivo"_s);
@@ -324,6 +326,14 @@ void tst_ImportRun::checkThroughWindow()
             const QString shots = qEnvironmentVariable("VELOR_IMPORT_SCREENSHOTS");
             if (!shots.isEmpty())
                 list->grab().save(shots + u"/import_check.png"_s);
+            // Saved where the save dialog says, or refused with the reason.
+            m_env->dialogs->files = {saved.filePath(u"check.txt"_s), saved.filePath(u"missing/check.txt"_s)};
+            for (QPushButton *b : list->findChildren<QPushButton *>()) {
+                if (b->text() == u"&Salvar..."_s) {
+                    b->click();
+                    b->click();
+                }
+            }
             list->close();
         });
         dialog->bVerificar->click();
@@ -335,6 +345,11 @@ void tst_ImportRun::checkThroughWindow()
     QCOMPARE(listed.size(), 2);
     QVERIFY2(listed.at(0).startsWith(u"Linhas 1, 2 [Gênero]: "_s), qPrintable(listed.at(0)));
     QVERIFY2(listed.at(1).startsWith(u"Linha 3: "_s), qPrintable(listed.at(1)));
+    QFile savedList(saved.filePath(u"check.txt"_s));
+    QVERIFY(savedList.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(savedList.readAll()), listed.join(u'\n') + u'\n');
+    QVERIFY2(m_env->dialogs->texts().last().startsWith(u"Não foi possível gravar o arquivo "_s),
+             qPrintable(m_env->dialogs->texts().join(u'|')));
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
 }
 QTEST_MAIN(tst_ImportRun)

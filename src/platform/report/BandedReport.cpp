@@ -2,13 +2,12 @@
 
 #include "ReportUnits.h"
 
+#include "platform/Dialogs.h"
 #include "platform/db/DataSet.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QFileDialog>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QToolBar>
 
 namespace {
@@ -112,16 +112,24 @@ int BandedReport::render(QPagedPaintDevice &device)
     return context.page;
 }
 
-bool BandedReport::savePdf(const QString &fileName)
+bool BandedReport::savePdf(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfResolution);
-    writer.setCreator(QCoreApplication::applicationName());
-    render(writer);
-    return true;
+    // Written beside and renamed into place: a report that fails half-way leaves the file that
+    // was there, never a truncated PDF.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)) {
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(PdfResolution);
+            writer.setCreator(QCoreApplication::applicationName());
+            render(writer);
+        }
+        if (file.error() == QFileDevice::NoError && file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 void BandedReport::preview(QWidget *parent, const QString &title, const QString &saveText)
@@ -136,12 +144,16 @@ void BandedReport::preview(QWidget *parent, const QString &title, const QString 
     if (auto *bar = dialog.findChild<QToolBar *>()) {
         QAction *save = bar->addAction(saveText);
         connect(save, &QAction::triggered, &dialog, [this, &dialog] {
-            QString name = QFileDialog::getSaveFileName(&dialog, {}, {}, QStringLiteral("PDF (*.pdf)"));
+            QString name = Dialogs::instance().saveFileName({}, QStringLiteral("PDF (*.pdf)"), &dialog);
             if (name.isEmpty())
                 return;
             if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
                 name += QStringLiteral(".pdf");
-            savePdf(name);
+            QString error;
+            if (!savePdf(name, &error))
+                Dialogs::warning(
+                    QCoreApplication::translate("Dialogs", "Não foi possível gravar o arquivo %1: %2").arg(name, error),
+                    &dialog);
         });
     }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

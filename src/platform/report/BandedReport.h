@@ -41,7 +41,8 @@ public:
 
     // Paints every page on `device`; returns the number of pages.
     int render(QPagedPaintDevice &device);
-    bool savePdf(const QString &fileName);
+    // False, with the reason in `error`, when the file cannot be written.
+    bool savePdf(const QString &fileName, QString *error = nullptr);
     // The preview window, maximised and zoomed to fit the page; `saveText` names its action
     // that saves the report as PDF.
     void preview(QWidget *parent, const QString &title, const QString &saveText);
