@@ -1,6 +1,7 @@
 #include "LotSheetReport.h"
 
 #include "platform/db/DataSet.h"
+#include "session/ShortDateFormat.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -87,7 +88,6 @@ LotSheetReport::~LotSheetReport() = default;
 void LotSheetReport::buildFirstPage(const LotSheet &sheet)
 {
     const LotSheet::Header &h = sheet.header();
-    const QLocale locale;
     ReportItem &title = pageHeader.add(label(QStringLiteral("lbTitulo"), tr("Ficha do Lote"), {0, 2, 0, 0}, 14, true));
     title.bandAlign = ReportItem::BandAlign::Left;
     pageHeader.add(rule(QStringLiteral("rlTitulo"), 10));
@@ -101,7 +101,7 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     };
     field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
     pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
-    field(QStringLiteral("lbData"), tr("Data:"), locale.toString(h.date, QLocale::ShortFormat), 0, 17, 25);
+    field(QStringLiteral("lbData"), tr("Data:"), ShortDateFormat::toText(h.date), 0, 17, 25);
     field(QStringLiteral("lbLote"), tr("Lote:"), QStringLiteral("%1 / %2").arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
     field(QStringLiteral("lbFornecedor"), tr("Fornecedor:"), h.supplier, 0, 22, 25);
     pageHeader.item(QStringLiteral("lbFornecedor"))->rect.setWidth(160);
