@@ -76,6 +76,7 @@ private:
     QStringList arguments(const QString &path, int company = 2, int lot = 1) const;
     QUrl scratchUrl() const;
     void exec(const QString &sql);
+    QVariant value(const QString &sql);
     int count(const QString &sql);
 
     QTemporaryDir m_dir;
@@ -102,19 +103,25 @@ void tst_VelorImport::exec(const QString &sql)
     QSqlDatabase::removeDatabase(name);
 }
 
-int tst_VelorImport::count(const QString &sql)
+QVariant tst_VelorImport::value(const QString &sql)
 {
     const QString name = u"velor_import_check"_s;
-    int n = -1;
+    QVariant v;
     {
         QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
                                                      : erp::openSqlite(name, m_database);
         QSqlQuery q(db);
         if (q.exec(sql) && q.next())
-            n = q.value(0).toInt();
+            v = q.value(0);
     }
     QSqlDatabase::removeDatabase(name);
-    return n;
+    return v;
+}
+
+int tst_VelorImport::count(const QString &sql)
+{
+    const QVariant v = value(sql);
+    return v.isValid() ? v.toInt() : -1;
 }
 
 void tst_VelorImport::initTestCase()
@@ -173,13 +180,17 @@ void tst_VelorImport::exitCodes_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("no lot given") << u"arguments"_s << 2 << u"--lot"_s;
-    QTest::newRow("database unreachable") << u"database"_s << 3 << u"cannot open the database"_s;
-    QTest::newRow("lot not found") << u"missing lot"_s << 4 << u"not found"_s;
-    QTest::newRow("lot closed") << u"closed lot"_s << 4 << u"closed"_s;
+    QTest::newRow("no such language") << u"language 4"_s << 2 << u"--language deve ser 1, 2 ou 3."_s;
+    QTest::newRow("database unreachable") << u"database"_s << 3 << u"não foi possível abrir o banco de dados"_s;
+    QTest::newRow("lot not found") << u"missing lot"_s << 4 << u"não encontrado"_s;
+    QTest::newRow("lot not found, in Spanish") << u"missing lot, language 2"_s << 4 << u"no encontrado"_s;
+    QTest::newRow("lot not found, in English") << u"missing lot, language 3"_s << 4 << u"not found"_s;
+    QTest::newRow("lot closed") << u"closed lot"_s << 4 << u"encerrado"_s;
     QTest::newRow("file missing") << u"missing file"_s << 5 << u"Não foi possível ler o arquivo"_s;
     QTest::newRow("unmapped code") << u"unmapped"_s << 5 << u"Configurar o \"de para\""_s;
     QTest::newRow("short line") << u"short"_s << 5 << u"Arquivo CSV inválido"_s;
-    QTest::newRow("check finds a problem") << u"check"_s << 5 << u"1 problem(s)"_s;
+    QTest::newRow("file missing, in English") << u"missing file, language 3"_s << 5 << u"could not be read"_s;
+    QTest::newRow("check finds a problem") << u"check"_s << 5 << u"1 problema(s)"_s;
 }
 
 void tst_VelorImport::exitCodes()
@@ -191,13 +202,15 @@ void tst_VelorImport::exitCodes()
     QStringList args = arguments(good);
     if (kind == u"arguments"_s)
         args.remove(args.indexOf(u"--lot"_s), 2);
+    else if (kind == u"language 4"_s)
+        args << u"--language=4"_s;
     else if (kind == u"database"_s)
         args[1] = TestDatabase::isPostgres() ? u"postgresql://postgres@127.0.0.1:1/none"_s : m_dir.filePath(u"none"_s);
-    else if (kind == u"missing lot"_s)
+    else if (kind.startsWith(u"missing lot"_s))
         args = arguments(good, 2, 9);
     else if (kind == u"closed lot"_s)
         args = arguments(good, 1, 3);
-    else if (kind == u"missing file"_s)
+    else if (kind.startsWith(u"missing file"_s))
         args.last() = m_dir.filePath(u"absent.txt"_s);
     else if (kind == u"unmapped"_s)
         args.last() = file(u"unmapped.txt"_s, withField(demoLines(), 3, 3, u"9"_s));
@@ -205,6 +218,8 @@ void tst_VelorImport::exitCodes()
         args.last() = file(u"short.txt"_s, {demoLines().first(), u"101;1"_s});
     else if (kind == u"check"_s)
         args = QStringList{u"--check"_s} + arguments(file(u"unmapped.txt"_s, withField(demoLines(), 3, 3, u"9"_s)));
+    if (kind.contains(u", language "_s))
+        args << u"--language"_s << kind.right(1);
     const Run run = runImport(args);
     QVERIFY2(run.exitCode == exitCode, qPrintable(u"%1\n%2"_s.arg(run.exitCode).arg(run.errors)));
     QVERIFY2((run.errors + run.output).contains(message), qPrintable(run.errors + run.output));
@@ -232,7 +247,7 @@ void tst_VelorImport::checkListsEveryProblem()
     QVERIFY2(listed.at(1).startsWith(u"Linhas 3, 4 [Destino]: "_s), qPrintable(listed.at(1)));
     QVERIFY2(listed.at(2).startsWith(u"Linha 5 [Idade]: "_s) && listed.at(2).contains(u"XX"_s), qPrintable(listed.at(2)));
     QVERIFY2(listed.at(3).startsWith(u"Linha 6: "_s) && listed.at(3).contains(u"CSV"_s), qPrintable(listed.at(3)));
-    QVERIFY(listed.at(4).startsWith(u"velor-import: 4 problem(s)"_s));
+    QVERIFY(listed.at(4).startsWith(u"velor-import: 4 problema(s)"_s));
 
     const Run import = runImport(arguments(path));
     QCOMPARE(import.exitCode, 5);
@@ -261,8 +276,8 @@ void tst_VelorImport::importsFile()
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     const int animals = count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s);
     QVERIFY(animals > 0);
-    QVERIFY2(run.output.startsWith(u"velor-import: %1 carcass(es) imported"_s.arg(animals)), qPrintable(run.output));
-    QVERIFY2(run.errors.contains(u"reading"_s) && run.errors.contains(u"writing"_s), qPrintable(run.errors));
+    QVERIFY2(run.output.startsWith(u"velor-import: %1 carcaça(s) importada(s)"_s.arg(animals)), qPrintable(run.output));
+    QVERIFY2(run.errors.contains(u"lendo"_s) && run.errors.contains(u"gravando"_s), qPrintable(run.errors));
     QCOMPARE(count(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 6"_s), 1);
 
     // The lot's weighings as the grid lists them, with the grid's captions and "," decimals.
@@ -279,6 +294,22 @@ void tst_VelorImport::importsFile()
     QCOMPARE(rows.size(), animals + 1);
     QVERIFY2(rows.first().startsWith(u"Gênero;Número;Peso1;Número;Peso2;Total;"_s), qPrintable(rows.first()));
     QVERIFY2(rows.at(1).contains(u",4;"_s), qPrintable(rows.at(1))); // 128.4 of the first line
+
+    // The lot sheet, in English: its title, and the lot's weight as the database sums it.
+    const QString pdf = m_dir.filePath(u"lot.pdf"_s);
+    exportOnly.removeLast();
+    exportOnly.removeLast();
+    const Run sheet = runImport(exportOnly << u"--lot-sheet"_s << pdf << u"--language"_s << u"3"_s, u"en_US.UTF-8"_s);
+    QVERIFY2(sheet.exitCode == 0, qPrintable(sheet.errors));
+    QVERIFY2(sheet.output.contains(u"lot sheet written to"_s), qPrintable(sheet.output));
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY2(text.waitForFinished(30000) && text.exitCode() == 0, "pdftotext (poppler-utils) could not read the sheet");
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const double total = value(u"SELECT SUM(PESO1 + COALESCE(PESO2, 0)) FROM VELOR_PEC.CARCACA_PESAGEM"
+                               " WHERE ID_LOTE_ABATE = 6"_s).toDouble();
+    QVERIFY(total > 0);
+    QVERIFY2(page.contains(u"Lot Sheet"_s) && page.contains(QLocale(u"en_US"_s).toString(total, 'f', 2)), qPrintable(page));
 }
 
 QTEST_GUILESS_MAIN(tst_VelorImport)

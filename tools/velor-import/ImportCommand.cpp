@@ -4,6 +4,8 @@
 
 #include "carcass/ImportFileCheck.h"
 #include "carcass/ImportRun.h"
+#include "carcass/LotSheet.h"
+#include "carcass/LotSheetReport.h"
 #include "carcass/LotLock.h"
 #include "carcass/WeighingFileReader.h"
 #include "carcass/WeighingGridCsv.h"
@@ -85,7 +87,7 @@ int ImportCommand::run()
     try {
         db = HostDatabase::open(hostOptions, connectionName);
     } catch (const std::exception &e) {
-        return fail(DatabaseUnreachable, QStringLiteral("cannot open the database: %1").arg(QString::fromUtf8(e.what())));
+        return fail(DatabaseUnreachable, tr("não foi possível abrir o banco de dados: %1").arg(QString::fromUtf8(e.what())));
     }
     const auto closeDatabase = qScopeGuard([&db] {
         db.close();
@@ -111,22 +113,27 @@ int ImportCommand::run()
     } catch (const Error &e) {
         return fail(DatabaseUnreachable, e.message());
     }
-    const QString lotName = QStringLiteral("%1 (%2, company %3)")
+    const QString lotName = tr("%1 (%2, empresa %3)")
                                 .arg(m_options.lot)
                                 .arg(m_options.date.toString(QStringLiteral("dd/MM/yyyy")))
                                 .arg(m_options.company);
     if (lot.idLoteAbate == 0)
-        return fail(LotUnavailable, QStringLiteral("lot %1 not found").arg(lotName));
+        return fail(LotUnavailable, tr("lote %1 não encontrado").arg(lotName));
     // A closed lot takes no more weighings, but its weighings can still be exported.
     if (closed && !m_options.check && !m_options.file.isEmpty())
-        return fail(LotUnavailable, QStringLiteral("lot %1 is closed").arg(lotName));
+        return fail(LotUnavailable, tr("o lote %1 está encerrado").arg(lotName));
 
     if (!m_options.file.isEmpty()) {
         const int code = importFile(db, lot, lotName);
         if (code != Ok)
             return code;
     }
-    return m_options.csv.isEmpty() ? Ok : exportCsv(db, lot.idLoteAbate);
+    if (!m_options.csv.isEmpty()) {
+        const int code = exportCsv(db, lot.idLoteAbate);
+        if (code != Ok)
+            return code;
+    }
+    return m_options.lotSheet.isEmpty() ? Ok : writeLotSheet(db, lot.idLoteAbate);
 }
 
 int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
@@ -135,11 +142,24 @@ int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
     try {
         if (!file.open(QIODevice::WriteOnly) || file.write(WeighingGridCsv::lot(db, idLoteAbate, QLocale())) < 0
             || !file.commit())
-            return fail(WriteFailed, QStringLiteral("cannot write %1: %2").arg(m_options.csv, file.errorString()));
+            return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(m_options.csv, file.errorString()));
     } catch (const Error &e) {
         return fail(DatabaseUnreachable, e.message());
     }
-    m_out << "velor-import: weighings written to " << m_options.csv << Qt::endl;
+    m_out << "velor-import: " << tr("pesagens gravadas em %1").arg(m_options.csv) << Qt::endl;
+    return Ok;
+}
+
+int ImportCommand::writeLotSheet(const QSqlDatabase &db, double idLoteAbate)
+{
+    LotSheet sheet;
+    if (!sheet.read(db, qint64(idLoteAbate)))
+        return fail(DatabaseUnreachable, sheet.lastError());
+    LotSheetReport report(sheet);
+    QString error;
+    if (!report.savePdf(m_options.lotSheet, &error))
+        return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(m_options.lotSheet, error));
+    m_out << "velor-import: " << tr("ficha do lote gravada em %1").arg(m_options.lotSheet) << Qt::endl;
     return Ok;
 }
 
@@ -164,15 +184,18 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
         }
         for (const ImportFileCheck::Entry &entry : entries)
             m_out << ImportFileCheck::line(entry) << '\n';
-        m_out << "velor-import: " << entries.size() << " problem(s), " << check.carcasses()
-              << " carcass(es) would be imported into lot " << lotName << Qt::endl;
+        m_out << "velor-import: "
+              << tr("%1 problema(s); %2 carcaça(s) seriam importadas no lote %3")
+                     .arg(entries.size())
+                     .arg(check.carcasses())
+                     .arg(lotName)
+              << Qt::endl;
         return entries.isEmpty() ? Ok : FileRefused;
     }
 
     ImportRun importRun(db, lot);
     importRun.progress = [this, &importRun](int position, int maximum) {
-        progress(importRun.reachedWritePhase() ? QStringLiteral("writing") : QStringLiteral("reading"), position,
-                 maximum);
+        progress(importRun.reachedWritePhase() ? tr("gravando") : tr("lendo"), position, maximum);
     };
     int written = 0;
     try {
@@ -184,6 +207,6 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
     } catch (const Error &e) {
         return fail(WriteFailed, e.message());
     }
-    m_out << "velor-import: " << written << " carcass(es) imported into lot " << lotName << Qt::endl;
+    m_out << "velor-import: " << tr("%1 carcaça(s) importada(s) no lote %2").arg(written).arg(lotName) << Qt::endl;
     return Ok;
 }

@@ -4,15 +4,18 @@
 
 #include "carcass/ImportRun.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
-
 #include <QTextStream>
 
 // Runs one import (or one check) as velor-import was asked: opens the database, finds the lot,
-// reads the file and hands it to the import run the dialog uses. Progress and refusals go to
-// `err`, the summary and the check's list to `out`.
+// reads the file and hands it to the import run the dialog uses, then writes what else was
+// asked for (spreadsheet, lot sheet). Progress and refusals go to `err`, the summaries and the
+// check's list to `out`.
 class ImportCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+
 public:
     // One code per kind of refusal, so that the caller's script can tell them apart.
     enum ExitCode {
@@ -32,6 +35,7 @@ private:
     int fail(ExitCode code, const QString &message);
     int importFile(const QSqlDatabase &db, const ImportRun::Lot &lot, const QString &lotName);
     int exportCsv(const QSqlDatabase &db, double idLoteAbate);
+    int writeLotSheet(const QSqlDatabase &db, double idLoteAbate);
     void progress(const QString &phase, int position, int maximum);
 
     const ImportOptions &m_options;

@@ -12,38 +12,81 @@ bool positive(const QString &text, int &value)
     return ok && value > 0;
 }
 
+bool languageNumber(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok && value >= 1 && value <= 3;
+}
+
+const QString LanguageOption = QStringLiteral("language");
+const QString LotSheetOption = QStringLiteral("lot-sheet");
+
+// The value given to `--name` (or `--name=value`); a null text when the option is not there.
+QString valueIn(const QStringList &arguments, const QString &name)
+{
+    const QString option = QStringLiteral("--") + name;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option)
+            return i + 1 < arguments.size() ? arguments.at(i + 1) : QStringLiteral("");
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return argument.mid(option.size() + 1);
+    }
+    return {};
+}
+
 } // namespace
+
+int ImportOptions::languageIn(const QStringList &arguments)
+{
+    int value = 1;
+    return languageNumber(valueIn(arguments, LanguageOption), value) ? value : 1;
+}
+
+bool ImportOptions::asksForLotSheet(const QStringList &arguments)
+{
+    return !valueIn(arguments, LotSheetOption).isNull();
+}
 
 bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, QString &error, QString *helpText)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Imports a weighing file into a slaughter lot, with the rules of the import dialog."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+        tr("Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Mostra esta ajuda."));
     const QCommandLineOption database(
         QStringLiteral("database"),
-        QStringLiteral("postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database."),
-        QStringLiteral("url-or-folder"));
-    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("The lot's company."),
-                                     QStringLiteral("N"));
-    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The lot's slaughter date."),
-                                  QStringLiteral("dd/mm/yyyy"));
-    const QCommandLineOption lot(QStringLiteral("lot"), QStringLiteral("The lot's number on that date."),
-                                 QStringLiteral("N"));
+        tr("postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP."),
+        tr("url-ou-pasta"));
+    const QCommandLineOption company(QStringLiteral("company"), tr("A empresa do lote."), QStringLiteral("N"));
+    const QCommandLineOption date(QStringLiteral("date"), tr("A data de abate do lote."), tr("dd/mm/aaaa"));
+    const QCommandLineOption lot(QStringLiteral("lot"), tr("O número do lote nessa data."), QStringLiteral("N"));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Lists every problem of the file and writes nothing."));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("The database user."),
-                                  QStringLiteral("NAME"));
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("Writes the lot's weighings as a spreadsheet file (after the import, "
-                                                "when a weighing file is given)."),
-                                 QStringLiteral("OUT.csv"));
-    parser.addOptions({help, database, company, date, lot, check, user, csv});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The weighing file."), QStringLiteral("[FILE]"));
+                                   tr("Lista todos os problemas do arquivo e não grava nada."));
+    const QCommandLineOption user(QStringLiteral("user"), tr("O usuário do banco de dados."), tr("NOME"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        tr("Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado)."),
+        tr("SAIDA.csv"));
+    const QCommandLineOption lotSheet(
+        LotSheetOption,
+        tr("Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado)."), tr("SAIDA.pdf"));
+    const QCommandLineOption languageOption(LanguageOption,
+                                            tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
+                                            QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({help, database, company, date, lot, check, user, csv, lotSheet, languageOption});
+    parser.addPositionalArgument(tr("ARQUIVO"), tr("O arquivo de pesagens."), tr("[ARQUIVO]"));
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
+        return false;
+    }
+    ImportOptions o;
+    if (!languageNumber(parser.value(languageOption), o.language)) {
+        error = tr("--language deve ser 1, 2 ou 3.");
         return false;
     }
     if (parser.isSet(help)) {
@@ -52,34 +95,34 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
                                                   QFileInfo(arguments.value(0)).fileName());
         return true;
     }
-    ImportOptions o;
     o.database = parser.value(database).trimmed();
     if (o.database.isEmpty()) {
-        error = QStringLiteral("--database is required.");
+        error = tr("--database é obrigatório.");
         return false;
     }
     if (!positive(parser.value(company), o.company)) {
-        error = QStringLiteral("--company must be a positive number.");
+        error = tr("--company deve ser um número positivo.");
         return false;
     }
     o.date = QDate::fromString(parser.value(date).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!o.date.isValid()) {
-        error = QStringLiteral("--date must be a date written dd/mm/yyyy.");
+        error = tr("--date deve ser uma data escrita dd/mm/aaaa.");
         return false;
     }
     if (!positive(parser.value(lot), o.lot)) {
-        error = QStringLiteral("--lot must be a positive number.");
+        error = tr("--lot deve ser um número positivo.");
         return false;
     }
     o.csv = parser.value(csv).trimmed();
+    o.lotSheet = parser.value(lotSheet).trimmed();
     const qsizetype files = parser.positionalArguments().size();
-    if (files > 1 || (files == 0 && o.csv.isEmpty())) {
-        error = QStringLiteral("One weighing file is expected.");
+    if (files > 1 || (files == 0 && o.csv.isEmpty() && o.lotSheet.isEmpty())) {
+        error = tr("Espera-se um arquivo de pesagens.");
         return false;
     }
     o.check = parser.isSet(check);
     if (o.check && files == 0) {
-        error = QStringLiteral("--check needs a weighing file.");
+        error = tr("--check precisa de um arquivo de pesagens.");
         return false;
     }
     o.user = parser.value(user).trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -7,14 +8,26 @@
 // What velor-import was asked to do.
 struct ImportOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(ImportOptions)
+
+public:
     QString database; // "postgresql://..." or the folder of a SQLite ERP database
     int company = 0;
     QDate date;       // the lot's slaughter date
     int lot = 0;      // the lot's sequence on that date, as the file names it
     bool check = false;
     QString user;
-    QString file;     // empty: nothing to import (only --csv)
+    QString file;     // empty: nothing to import (only --csv or --lot-sheet)
     QString csv;      // the lot's weighings written here, after the import if there is one
+    QString lotSheet; // the lot sheet written here as PDF, after the import if there is one
+    int language = 1; // of every text: 1 Portuguese, 2 Spanish, 3 English
+
+    // The language the command line asks for, read before anything else so that the help and
+    // the option errors are already in it; 1 when it names none or a wrong one (parse() then
+    // refuses the wrong one).
+    static int languageIn(const QStringList &arguments);
+    // Whether the command line asks for the lot sheet (read before the application exists).
+    static bool asksForLotSheet(const QStringList &arguments);
 
     // Reads the command line (arguments()[0] is the program). False with a message on a bad
     // argument; `helpText` receives the usage text when --help was given (then true).

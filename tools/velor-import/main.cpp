@@ -3,14 +3,32 @@
 #include "ImportCommand.h"
 #include "ImportOptions.h"
 
-#include <QCoreApplication>
+#include "platform/LanguageDispatcher.h"
+
+#include <QGuiApplication>
 #include <QTextStream>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The lot sheet paints text, which takes a GUI application, without a display: the command
+    // never shows a window. Everything else runs on a plain application.
+    std::unique_ptr<QCoreApplication> app;
+    if (ImportOptions::asksForLotSheet(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("velor-import"));
+
+    LanguageDispatcher texts;
+    texts.setActiveLanguage(ImportOptions::languageIn(arguments));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
