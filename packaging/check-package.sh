@@ -9,7 +9,7 @@ status=0
 for path in ./usr/bin/velor-host ./usr/bin/velor-import ./usr/bin/velor-demo-db ./usr/lib/velor/velor-host \
             ./usr/lib/velor/velor-import ./usr/lib/velor/velor-demo-db ./usr/lib/velor/libcarcacapesagem.so \
             ./usr/share/applications/velor-host.desktop ./usr/share/velor/translations/carcass_es.qm \
-            ./usr/share/velor/translations/import_en.qm; do
+            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm; do
   grep -q " $path\( \|$\)" <<<"$contents" || { echo "missing from the package: $path"; status=1; }
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -17,6 +17,7 @@ echo "Depends: $depends"
 for needed in libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || { echo "missing dependency: $needed"; status=1; }
 done
+grep -q "fonts-liberation2" <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "missing recommendation: fonts-liberation2"; status=1; }
 # Qt comes from Debian: nothing of Qt's own is shipped.
 if grep -Eq 'libQt6|/plugins/' <<<"$contents"; then echo "the package ships Qt files"; status=1; fi
 exit $status

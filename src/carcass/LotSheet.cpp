@@ -35,17 +35,26 @@ qint64 unitsPerWhole()
     return units;
 }
 
-// 1, 2 or 5 times a power of ten (in weight units), the smallest such not below `raw`.
+// 1, 2 or 5 times a power of ten (in weight units), the nearest such to `raw` on a log scale.
 qint64 roundWidth(double raw)
 {
-    qint64 width = 1;
-    for (;;) {
-        for (const qint64 step : {width, width * 2, width * 5}) {
-            if (double(step) >= raw)
-                return step;
+    qint64 best = 1;
+    for (qint64 power = 1; power <= raw * 10; power *= 10) {
+        for (const qint64 step : {power, power * 2, power * 5}) {
+            if (std::abs(std::log(double(step) / raw)) < std::abs(std::log(double(best) / raw)))
+                best = step;
         }
-        width *= 10;
     }
+    return best;
+}
+
+// The round width after `width` (1 → 2 → 5 → 10 times the same power of ten).
+qint64 nextRoundWidth(qint64 width)
+{
+    qint64 power = 1;
+    while (power * 10 <= width)
+        power *= 10;
+    return width == power ? power * 2 : width == power * 2 ? power * 5 : power * 10;
 }
 
 } // namespace
@@ -201,7 +210,7 @@ QList<LotSheet::Bin> LotSheet::histogram(int maxBins) const
     const auto floorTo = [](qint64 v, qint64 w) { return (v >= 0 ? v : v - w + 1) / w * w; };
     qint64 start = floorTo(low, width);
     while ((high - start) / width + 1 > maxBins) {
-        width = roundWidth(double(width) + 1);
+        width = nextRoundWidth(width);
         start = floorTo(low, width);
     }
     const int count = int((high - start) / width + 1);

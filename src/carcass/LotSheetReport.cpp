@@ -52,14 +52,15 @@ struct TableColumn
 };
 
 const TableColumn tableColumns[] = {
-    {"CARCACA1", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 1"), 0, 18, true},
-    {"PESO1", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 1"), 20, 22, true},
-    {"CARCACA2", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 2"), 44, 18, true},
-    {"PESO2", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 2"), 64, 22, true},
-    {"TOTAL", QT_TRANSLATE_NOOP("LotSheetReport", "Total"), 88, 24, true},
-    {"ESPECIE", QT_TRANSLATE_NOOP("LotSheetReport", "Espécie"), 116, 24, false},
-    {"CLASSE", QT_TRANSLATE_NOOP("LotSheetReport", "Classe"), 141, 24, false},
-    {"TIPIFICACAO", QT_TRANSLATE_NOOP("LotSheetReport", "Tipificação"), 166, 24, false},
+    // The class names are the longest texts of a line ("NOVILHO 200 A 270 KG").
+    {"CARCACA1", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 1"), 0, 16, true},
+    {"PESO1", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 1"), 17, 18, true},
+    {"CARCACA2", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 2"), 37, 16, true},
+    {"PESO2", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 2"), 54, 18, true},
+    {"TOTAL", QT_TRANSLATE_NOOP("LotSheetReport", "Total"), 73, 20, true},
+    {"ESPECIE", QT_TRANSLATE_NOOP("LotSheetReport", "Espécie"), 97, 22, false},
+    {"CLASSE", QT_TRANSLATE_NOOP("LotSheetReport", "Classe"), 120, 42, false},
+    {"TIPIFICACAO", QT_TRANSLATE_NOOP("LotSheetReport", "Tipificação"), 163, 27, false},
 };
 
 } // namespace
@@ -312,7 +313,11 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
         const double to = std::min(high, g.upper.toDouble());
         if (from < to) {
             painter.setPen(QColor(190, 30, 30));
-            painter.drawText(QRectF(xOf(from), 0, xOf(to) - xOf(from), px(6)), Qt::AlignCenter, g.name);
+            // Cut to its span, so that narrow classes do not print over each other; the totals
+            // above name them in full.
+            const QRectF span(xOf(from), 0, xOf(to) - xOf(from), px(6));
+            painter.drawText(span, Qt::AlignCenter,
+                             painter.fontMetrics().elidedText(g.name, Qt::ElideRight, int(span.width() - px(1))));
         }
     }
     painter.setPen(Qt::black);
