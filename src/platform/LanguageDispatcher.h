@@ -7,8 +7,8 @@
 class QTranslator;
 
 // Switches the texts of every window of the module: 1 Portuguese (the source texts),
-// 2 Spanish, 3 English. Installs the compiled translations (":/i18n/*_es.qm", "*_en.qm");
-// windows retranslate on QEvent::LanguageChange.
+// 2 Spanish, 3 English. Installs the compiled translations (":/i18n/*_es.qm", "*_en.qm") and
+// Qt's own for the language; windows retranslate on QEvent::LanguageChange.
 class LanguageDispatcher : public QObject
 {
     Q_OBJECT
@@ -29,5 +29,6 @@ private:
     void removeTranslators();
 
     int m_active = 1;
+    bool m_loaded = false; // whether m_active's translators were installed
     QList<QTranslator *> m_installed;
 };

@@ -66,6 +66,8 @@ class tst_VelorImport : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void helpInEachLanguage_data();
+    void helpInEachLanguage();
     void exitCodes_data();
     void exitCodes();
     void checkListsEveryProblem();
@@ -172,6 +174,26 @@ QStringList tst_VelorImport::arguments(const QString &path, int company, int lot
 {
     return {u"--database"_s, m_database, u"--company"_s, QString::number(company), u"--date"_s,
             QDate::currentDate().toString(u"dd/MM/yyyy"_s), u"--lot"_s, QString::number(lot), path};
+}
+
+// The command's own texts and Qt's (the parser's headings) in the language asked for.
+void tst_VelorImport::helpInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Portuguese") << u"1"_s << QStringList{u"Mostra esta ajuda."_s, u"Opções:"_s, u"[ARQUIVO]"_s};
+    QTest::newRow("Spanish") << u"2"_s << QStringList{u"Muestra esta ayuda."_s, u"Opciones:"_s, u"[ARCHIVO]"_s};
+    QTest::newRow("English") << u"3"_s << QStringList{u"Shows this help."_s, u"Options:"_s, u"[FILE]"_s};
+}
+
+void tst_VelorImport::helpInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    const Run run = runImport({u"--language"_s, language, u"--help"_s});
+    QCOMPARE(run.exitCode, 0);
+    for (const QString &text : texts)
+        QVERIFY2(run.output.contains(text), qPrintable(run.output));
 }
 
 void tst_VelorImport::exitCodes_data()
