@@ -105,7 +105,9 @@ QString SqlScript::toSqlite(const QString &ddl)
         QStringLiteral("CREATE\\s+INDEX\\s+([A-Za-z0-9_]+)\\s+ON\\s+([A-Za-z0-9_]+)\\.([A-Za-z0-9_]+)"),
         QRegularExpression::CaseInsensitiveOption);
     out.replace(bigint, QStringLiteral("INTEGER"));
-    out.replace(timestamp, QStringLiteral("TEXT"));
+    // Stored as ISO text either way; the declared name tells a reader the column holds dates
+    // also when a result has no row to show it.
+    out.replace(timestamp, QStringLiteral("DATETIME"));
     out.replace(bytea, QStringLiteral("BLOB"));
     out.replace(index, QStringLiteral("CREATE INDEX \\2.\\1 ON \\3"));
     return out;

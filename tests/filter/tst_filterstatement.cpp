@@ -56,6 +56,7 @@ private Q_SLOTS:
     void markerOnTheFirstLineIsNoMarker();
     void applies_data();
     void applies();
+    void dateAfterAnEmptyList();
     void refused_data();
     void refused();
     void removingTheFilterKeepsTheSort();
@@ -189,6 +190,20 @@ void TestFilterStatement::applies()
     QCOMPARE(list->sql().last(), u"ORDER BY \"ID\" DESC"_s);
     QVERIFY2(!list->sqlText().contains(u"DELETE"_s) && !list->sqlText().contains(u"BAL"_s), qPrintable(list->sqlText()));
     QCOMPARE(SqlStatement::scalar(m_db, u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 5);
+}
+
+// An empty list has no row to show that a field holds dates: the declared type tells it, and the
+// typed date is compared as a date.
+void TestFilterStatement::dateAfterAnEmptyList()
+{
+    auto list = openList();
+    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"ID"_s, u"IGUAL"_s, u"99"_s)}, dateFormat),
+             QueryFilter::Outcome::Applied);
+    QCOMPARE(list->recordCount(), 0);
+    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"DATA_BAIXA"_s, u"ENTRE"_s, u"01/03/2024"_s, u"05/03/2024"_s)},
+                                dateFormat),
+             QueryFilter::Outcome::Applied);
+    QCOMPARE(ids(*list), (QList<int>{2, 1}));
 }
 
 void TestFilterStatement::refused_data()

@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "DisplayFormat.h"
+#include "SqlDialect.h"
 #include "SqlStatement.h"
 #include "UpdateSql.h"
 
@@ -54,13 +55,13 @@ int Query::execSql()
     return q.numRowsAffected();
 }
 
-QVariant Query::fromEngine(const QVariant &v, const QString &fieldName) const
+QVariant Query::fromEngine(const QVariant &v, bool dateField) const
 {
     if (v.isNull() || v.typeId() != QMetaType::QString)
         return DataSet::normalised(v);
     static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
     const QString s = v.toString();
-    if (stored.match(s).hasMatch() || m_dateFields.contains(fieldName, Qt::CaseInsensitive)) {
+    if (dateField || stored.match(s).hasMatch()) {
         const QDateTime d = DisplayFormat::toDateTime(s);
         if (d.isValid())
             return d;
@@ -102,7 +103,7 @@ void Query::refreshCurrent()
     }
     Record fresh;
     for (int i = 0; i < fieldCount(); ++i)
-        fresh.values.append(fromEngine(q.value(i), fieldName(i)));
+        fresh.values.append(fromEngine(q.value(i), field(i).type == QMetaType::QDateTime));
     fresh.old = fresh.values;
     replaceCurrent(fresh);
 }
@@ -125,10 +126,16 @@ QList<DataSet::Record> Query::fetchRows()
 QList<DataSet::Record> Query::readRows(QSqlQuery &q)
 {
     const QSqlRecord rec = q.record();
+    const SqlDialect &dialect = SqlDialect::of(m_db);
     QList<Field> defs;
     for (int i = 0; i < rec.count(); ++i) {
         Field f;
         f.name = rec.fieldName(i);
+        if (m_dateFields.contains(f.name, Qt::CaseInsensitive) || dialect.declaredAsDate(q, i)) {
+            f.type = QMetaType::QDateTime;
+            defs.append(f);
+            continue;
+        }
         switch (rec.field(i).metaType().id()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -151,7 +158,7 @@ QList<DataSet::Record> Query::readRows(QSqlQuery &q)
         Record r;
         r.values.reserve(defs.size());
         for (int i = 0; i < defs.size(); ++i) {
-            const QVariant v = fromEngine(q.value(i), defs.at(i).name);
+            const QVariant v = fromEngine(q.value(i), defs.at(i).type == QMetaType::QDateTime);
             if (!v.isNull() && defs[i].type == QMetaType::QString && v.typeId() != QMetaType::QString)
                 defs[i].type = QMetaType::Type(v.typeId()); // SQLite: no declared type
             r.values.append(v);

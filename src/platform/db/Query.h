@@ -52,8 +52,9 @@ protected:
     void applyRecord(UpdateKind kind, const Record &record) override;
 
 private:
-    // A fetched value as data sets hold it; SQLite answers dates as text.
-    QVariant fromEngine(const QVariant &v, const QString &fieldName) const;
+    // A value as the data set holds it: text read from a date field (or looking like a stored
+    // date) becomes a date.
+    QVariant fromEngine(const QVariant &v, bool dateField) const;
 
     // The rows of an open query as data sets hold them; sets the fields.
     QList<Record> readRows(QSqlQuery &q);

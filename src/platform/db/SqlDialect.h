@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,10 @@ public:
     // True when the failure of a statement means the connection is gone (engine-specific codes;
     // a closed connection is recognised by the caller for every engine).
     virtual bool isConnectionLost(const QSqlError &) const { return false; }
+
+    // Whether column `column` of the executed `query` is declared as a date, for engines whose
+    // driver reports dates as text (the rows read can tell it only when they hold one).
+    virtual bool declaredAsDate(const QSqlQuery &, int) const { return false; }
 
     // Appended to a SELECT to lock the rows it reads until the transaction ends ("" where the
     // engine locks the whole database for a writer instead).

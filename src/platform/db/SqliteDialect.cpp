@@ -3,6 +3,9 @@
 #include "SqlIdentifier.h"
 
 #include <QDateTime>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 QString SqliteDialect::nextValuesSql(const QString &, int) const
 {
@@ -49,4 +52,16 @@ QVariant SqliteDialect::toBind(const QVariant &value) const
     default:
         return value;
     }
+}
+
+bool SqliteDialect::declaredAsDate(const QSqlQuery &query, int column) const
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return false;
+    sqlite3_stmt *statement = *static_cast<sqlite3_stmt *const *>(handle.constData());
+    if (!statement || column < 0 || column >= sqlite3_column_count(statement))
+        return false;
+    const QByteArray declared = QByteArray(sqlite3_column_decltype(statement, column)).toUpper();
+    return declared.contains("DATE") || declared.contains("TIME");
 }

@@ -18,6 +18,7 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     QVariant toBind(const QVariant &value) const override;
+    bool declaredAsDate(const QSqlQuery &query, int column) const override;
 
     static QString dateText(const QDateTime &value);
 };
