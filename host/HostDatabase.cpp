@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +28,29 @@ void discard(const QString &connectionName)
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+// "<folder>.creating-<pid>-XXXXXX": a demo being built by process <pid>.
+QString buildingPrefix(const QFileInfo &target, qint64 pid)
+{
+    return target.fileName() + QStringLiteral(".creating-%1-").arg(pid);
+}
+
+// Removes what a host killed while building the demo left beside `target`; a folder whose
+// process still runs is another host building it now.
+void removeAbandonedBuilds(const QFileInfo &target)
+{
+    const QRegularExpression building(QStringLiteral("^%1\\.creating-(\\d+)-[^/]+$")
+                                          .arg(QRegularExpression::escape(target.fileName())));
+    QDir parent = target.absoluteDir();
+    for (const QString &name : parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch match = building.match(name);
+        if (!match.hasMatch())
+            continue;
+        const pid_t pid = pid_t(match.captured(1).toLongLong());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(parent.filePath(name)).removeRecursively();
+    }
 }
 
 } // namespace
@@ -79,14 +104,16 @@ QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString 
 
 void HostDatabase::createSqliteDemo(const QString &folder, const QString &user, const Filler &fill)
 {
-    const QFileInfo target(folder);
+    const QFileInfo target(QDir(folder).absolutePath()); // without a trailing separator
     if (target.exists() && !(target.isDir() && QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)))
         fail(QStringLiteral("%1 is not empty and holds no ERP database; nothing was written there").arg(folder));
     if (!QDir().mkpath(target.absolutePath()))
         fail(QStringLiteral("cannot create the folder %1").arg(target.absolutePath()));
 
     // Built beside the target, on the same file system, and renamed into place in one step.
-    QTemporaryDir building(target.absoluteFilePath() + QStringLiteral(".creating-XXXXXX"));
+    removeAbandonedBuilds(target);
+    QTemporaryDir building(target.absoluteDir().filePath(buildingPrefix(target, QCoreApplication::applicationPid()))
+                           + QStringLiteral("XXXXXX"));
     if (!building.isValid())
         fail(QStringLiteral("cannot create the demo database in %1: %2").arg(folder, building.errorString()));
     const QString name = QStringLiteral("velor_host_create");

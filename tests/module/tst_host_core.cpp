@@ -16,6 +16,7 @@
 #include "platform/db/SqlStatement.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -276,6 +277,33 @@ private Q_SLOTS:
             QVERIFY2(files.contains(file), qPrintable(files.join(QLatin1Char(' '))));
         if (failure == QLatin1String("taken"))
             QCOMPARE(files, left);
+    }
+
+    // A host killed while building the demo leaves its building folder; the next creation
+    // removes it, and leaves alone one whose process still runs and anything else.
+    void abandonedBuildsAreRemoved()
+    {
+        QTemporaryDir parent;
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QString abandoned = QStringLiteral("demo.creating-%1-Ab12Cd").arg(deadPid);
+        const QString running = QStringLiteral("demo.creating-%1-Ef34Gh").arg(QCoreApplication::applicationPid());
+        const QString unrelated = QStringLiteral("other.creating-%1-Ij56Kl").arg(deadPid);
+        for (const QString &name : {abandoned, running, unrelated}) {
+            QVERIFY(QDir(parent.path()).mkdir(name));
+            QFile file(parent.filePath(name + QStringLiteral("/main.db")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        HostDatabase::createSqliteDemo(parent.filePath(QStringLiteral("demo/")), QStringLiteral("OPERADOR"),
+                                       [](const QSqlDatabase &db) { erp::createSchema(db); });
+        QStringList left = QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        left.sort();
+        QStringList expected{QStringLiteral("demo"), running, unrelated};
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void sessionCompany()
