@@ -10,6 +10,7 @@
 #include "session/DatabaseHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/db/BulkInsert.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
@@ -33,17 +34,21 @@ QVariant codeOrNull(double code)
     return code != 0 ? QVariant(code) : QVariant(QMetaType::fromType<double>());
 }
 
-const QString insertSql = QStringLiteral(
-    "INSERT INTO VELOR_PEC.CARCACA_PESAGEM\n"
-    "  (ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, CARCACA1, CARCACA2, PESO1, PESO2, ID_QUALIDADE_CARCACA,\n"
-    "   ID_TIPIFICACAO_GADO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ID_TIPIFICACAO_CARCACA, ID_ENDERECO_ALMOXARIFADO,\n"
-    "   ORIGEM, MODIFICADO, TARA, ID_OCORRENCIA_ABATE, NOME_TERMINAL, ID_ENDERECO_ALMOXARIFADO_B,\n"
-    "   ID_TIPIFICACAO_GADO_B)\n"
-    "VALUES\n"
-    "  (:ID_CARCACA_PESAGEM, :ID_CLASSIFICACAO_PESAGEM, :CARCACA1, :CARCACA2, 0, 0, :ID_QUALIDADE_CARCACA,\n"
-    "   :ID_TIPIFICACAO_GADO, :ID_LOTE_ABATE, :ID_ESPECIE_GADO, :ID_TIPIFICACAO_CARCACA, :ID_ENDERECO_ALMOXARIFADO,\n"
-    "   'M', 0, :TARA, :ID_OCORRENCIA_ABATE, :NOME_TERMINAL, :ID_ENDERECO_ALMOXARIFADO_B,\n"
-    "   :ID_TIPIFICACAO_GADO_B)");
+// The generated heads' columns: weights, origin and change mark are the same for every head.
+QList<BulkInsert::Column> headColumns()
+{
+    QList<BulkInsert::Column> columns;
+    for (const char *name : {"ID_CARCACA_PESAGEM", "ID_CLASSIFICACAO_PESAGEM", "CARCACA1", "CARCACA2",
+                             "ID_QUALIDADE_CARCACA", "ID_TIPIFICACAO_GADO", "ID_LOTE_ABATE", "ID_ESPECIE_GADO",
+                             "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "TARA", "ID_OCORRENCIA_ABATE",
+                             "NOME_TERMINAL", "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
+        columns.append({QLatin1String(name), QString()});
+    columns.append({QStringLiteral("PESO1"), QStringLiteral("0")});
+    columns.append({QStringLiteral("PESO2"), QStringLiteral("0")});
+    columns.append({QStringLiteral("ORIGEM"), QStringLiteral("'M'")});
+    columns.append({QStringLiteral("MODIFICADO"), QStringLiteral("0")});
+    return columns;
+}
 
 // The slaughter records of the heads just numbered (the lot is locked: the numbers are ours).
 QString registroAbateSql(const SqlDialect &dialect)
@@ -157,20 +162,8 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
     const QVariant enderecoA = codeOrNull(request.idEnderecoAlmoxarifado > 0 ? request.idEnderecoAlmoxarifado : 0);
     const QVariant enderecoB = codeOrNull(request.idEnderecoAlmoxarifadoB);
     const QVariant tipificacaoB = codeOrNull(request.idTipificacaoGadoB);
-    QVariantMap head{
-        {QStringLiteral("ID_CLASSIFICACAO_PESAGEM"), classification},
-        {QStringLiteral("ID_QUALIDADE_CARCACA"), request.idQualidadeCarcaca},
-        {QStringLiteral("ID_TIPIFICACAO_GADO"), request.idTipificacaoGado},
-        {QStringLiteral("ID_LOTE_ABATE"), request.idLoteAbate},
-        {QStringLiteral("ID_ESPECIE_GADO"), request.idEspecieGado},
-        {QStringLiteral("ID_TIPIFICACAO_CARCACA"), request.idTipificacaoCarcaca},
-        {QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), enderecoA},
-        {QStringLiteral("TARA"), WeighingWeight::of(request.taraPesagemCarcaca).toVariant()},
-        {QStringLiteral("ID_OCORRENCIA_ABATE"), codeOrNull(request.idOcorrenciaAbate)},
-        {QStringLiteral("NOME_TERMINAL"), request.nomeTerminal},
-        {QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B"), enderecoB},
-        {QStringLiteral("ID_TIPIFICACAO_GADO_B"), tipificacaoB},
-    };
+    const QVariant tara = WeighingWeight::of(request.taraPesagemCarcaca).toVariant();
+    const QVariant ocorrencia = codeOrNull(request.idOcorrenciaAbate);
     const QVariantMap registro{
         {QStringLiteral("ID_QUALIDADE"), request.idQualidadeCarcaca},
         {QStringLiteral("ID_TIPIFICACAO"), request.idTipificacaoGado},
@@ -180,7 +173,7 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
         {QStringLiteral("ID_ESPECIE"), request.idEspecieGado},
         {QStringLiteral("ID_LOTE_ABATE"), request.idLoteAbate},
     };
-    PreparedStatement insert(m_db, insertSql);
+    BulkInsert heads(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM"), headColumns());
     PreparedStatement complete(m_db, registroAbateSql(SqlDialect::of(m_db)));
 
     for (qsizetype from = 0; from < ids.size(); from += chunkSize) {
@@ -194,12 +187,13 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
         qint64 last = lastHalfCarcass(m_db, request.idLoteAbate);
         const qint64 first = last + 1;
         for (qsizetype i = from; i < to; ++i) {
-            head.insert(QStringLiteral("ID_CARCACA_PESAGEM"), ids.at(i));
-            head.insert(QStringLiteral("CARCACA1"), double(last + 1));
-            head.insert(QStringLiteral("CARCACA2"), double(last + 2));
-            insert.exec(head);
+            heads.add({ids.at(i), classification, double(last + 1), double(last + 2), request.idQualidadeCarcaca,
+                       request.idTipificacaoGado, request.idLoteAbate, request.idEspecieGado,
+                       request.idTipificacaoCarcaca, enderecoA, tara, ocorrencia, request.nomeTerminal, enderecoB,
+                       tipificacaoB});
             last += 2;
         }
+        heads.flush();
         QVariantMap range = registro;
         range.insert(QStringLiteral("PRIMEIRA"), double(first));
         range.insert(QStringLiteral("ULTIMA"), double(last));
