@@ -4,13 +4,14 @@
 
 #include "carcass/ImportFileCheck.h"
 #include "carcass/ImportRun.h"
+#include "carcass/LotLock.h"
 #include "carcass/LotSheet.h"
 #include "carcass/LotSheetReport.h"
-#include "carcass/LotLock.h"
 #include "carcass/WeighingFileReader.h"
 #include "carcass/WeighingGridCsv.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
+#include "session/ShortDateFormat.h"
 #include "platform/Errors.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
@@ -115,7 +116,7 @@ int ImportCommand::run()
     }
     const QString lotName = tr("%1 (%2, empresa %3)")
                                 .arg(m_options.lot)
-                                .arg(m_options.date.toString(QStringLiteral("dd/MM/yyyy")))
+                                .arg(ShortDateFormat::toText(m_options.date))
                                 .arg(m_options.company);
     if (lot.idLoteAbate == 0)
         return fail(LotUnavailable, tr("lote %1 não encontrado").arg(lotName));
