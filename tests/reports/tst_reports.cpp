@@ -4,6 +4,7 @@
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "forms/TF_Listagem5.h"
 #include "platform/DataGrid.h"
+#include "platform/Dialogs.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -11,11 +12,15 @@
 #include "platform/report/ReportLayout.h"
 #include "session/DataModuleLibrary.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -102,6 +107,7 @@ private Q_SLOTS:
     void rowsRunOntoMorePages();
     void memoGrowsDownwards();
     void inconsistencyReportPrints();
+    void previewSavesPdf();
 
 private:
     std::unique_ptr<TDataModule_Library> m_dm;
@@ -369,6 +375,50 @@ void ReportsTest::inconsistencyReportPrints()
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+// The preview's save action writes where the save dialog says, or tells why it could not.
+void ReportsTest::previewSavesPdf()
+{
+    auto *scripted = new ScriptedDialogs;
+    Dialogs::install(std::unique_ptr<Dialogs>(scripted));
+    const auto restore = qScopeGuard([&] { Dialogs::install(nullptr); });
+    const QString path = m_scratch.filePath(u"preview"_s); // ".pdf" is added
+    scripted->files = {path, m_scratch.filePath(u"missing/preview.pdf"_s)};
+
+    DataSet rows;
+    rows.addField(u"NOME"_s);
+    rows.open();
+    TF_Relatorio_Default5 report;
+    report.setDataSet(&rows);
+    bool saved = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        poll.stop();
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text() == u"Salvar em PDF"_s) {
+                action->trigger();
+                action->trigger();
+                saved = true;
+            }
+        }
+        preview->reject();
+    });
+    poll.start();
+    report.preview(nullptr);
+
+    QVERIFY(saved);
+    QFile pdf(path + u".pdf"_s);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(scripted->shown.size(), 1);
+    QVERIFY2(scripted->shown.first().text.startsWith(u"Não foi possível gravar o arquivo "_s),
+             qPrintable(scripted->shown.first().text));
+    QCOMPARE(scripted->shown.first().kind, Dialogs::Kind::Warning);
 }
 
 QTEST_MAIN(ReportsTest)
