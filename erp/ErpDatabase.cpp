@@ -3,6 +3,7 @@
 #include "SqlScript.h"
 #include "SqliteRoutines.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -203,12 +204,12 @@ QSqlDatabase openSqlite(const QString &connectionName, const QString &folder, co
             db.setDatabaseName(QStringLiteral(":memory:"));
         } else {
             if (!dir.mkpath(QStringLiteral(".")))
-                fail(QStringLiteral("cannot create the ERP database folder %1").arg(folder));
+                fail(QCoreApplication::translate("erp", "não foi possível criar a pasta do banco de dados do ERP %1").arg(folder));
             db.setDatabaseName(dir.filePath(mainFileName()));
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         }
         if (!db.open())
-            fail(QStringLiteral("cannot open the SQLite ERP database %1: %2")
+            fail(QCoreApplication::translate("erp", "não foi possível abrir o banco de dados SQLite do ERP %1: %2")
                      .arg(db.databaseName(), db.lastError().text()));
         QSqlQuery query(db);
         for (const QString &schema : schemaNames) {
@@ -217,7 +218,7 @@ QSqlDatabase openSqlite(const QString &connectionName, const QString &folder, co
             query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
             query.addBindValue(file);
             if (!query.exec())
-                fail(QStringLiteral("cannot attach %1 (%2): %3").arg(schema, file, query.lastError().text()));
+                fail(QCoreApplication::translate("erp", "não foi possível anexar %1 (%2): %3").arg(schema, file, query.lastError().text()));
         }
         installSqliteBehaviour(db, user);
     } catch (...) {
@@ -241,20 +242,20 @@ QSqlDatabase openExistingSqlite(const QString &connectionName, const QString &fo
     for (const QString &file : std::as_const(files)) {
         const QFileInfo info(dir.filePath(file));
         if (!info.isFile())
-            fail(QStringLiteral("the ERP database in %1 is incomplete: %2 is missing").arg(folder, file));
+            fail(QCoreApplication::translate("erp", "o banco de dados do ERP em %1 está incompleto: falta %2").arg(folder, file));
         // SQLite reads a zero-length file as an empty database; here it is a damaged one.
         if (info.size() == 0)
-            fail(QStringLiteral("the ERP database in %1 is damaged: %2 is empty").arg(folder, file));
+            fail(QCoreApplication::translate("erp", "o banco de dados do ERP em %1 está danificado: %2 está vazio").arg(folder, file));
     }
     QSqlDatabase db = openSqlite(connectionName, folder, user);
     try {
         QSqlQuery query(db);
         for (const QString &schema : schemaNames) {
             if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table'").arg(schema)))
-                fail(QStringLiteral("the ERP database in %1 is damaged: %2.db cannot be read (%3)")
+                fail(QCoreApplication::translate("erp", "o banco de dados do ERP em %1 está danificado: %2.db não pode ser lido (%3)")
                          .arg(folder, schema, query.lastError().text()));
             if (!query.next() || query.value(0).toInt() == 0)
-                fail(QStringLiteral("the ERP database in %1 is damaged: %2.db holds no tables").arg(folder, schema));
+                fail(QCoreApplication::translate("erp", "o banco de dados do ERP em %1 está danificado: %2.db não tem tabelas").arg(folder, schema));
         }
     } catch (...) {
         discardConnection(db, connectionName);
@@ -266,7 +267,7 @@ QSqlDatabase openExistingSqlite(const QString &connectionName, const QString &fo
 QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
-        fail(QStringLiteral("not a PostgreSQL URL (postgresql://user:password@host:port/dbname): %1")
+        fail(QCoreApplication::translate("erp", "não é uma URL PostgreSQL (postgresql://usuário:senha@servidor:porta/banco): %1")
                  .arg(url.toString(QUrl::RemovePassword)));
     QString dbName = url.path(QUrl::FullyDecoded);
     if (dbName.startsWith(QLatin1Char('/')))
@@ -285,7 +286,7 @@ QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
     for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!keyword.match(item.first).hasMatch() || namedByUrl.contains(item.first)
             || item.second.contains(QLatin1Char(';')))
-            fail(QStringLiteral("unsupported PostgreSQL URL option: %1").arg(item.first));
+            fail(QCoreApplication::translate("erp", "opção de URL PostgreSQL não suportada: %1").arg(item.first));
         QString value = item.second;
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
         options << item.first + QStringLiteral("='") + value + QLatin1Char('\'');
@@ -305,19 +306,19 @@ QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
             const QString error = db.lastError().text();
             const QString where = describe(url);
             if (error.contains(QLatin1String("does not exist")) && error.contains(QLatin1String("database")))
-                fail(QStringLiteral("PostgreSQL database \"%1\" does not exist on %2 (%3)").arg(dbName, where, error));
+                fail(QCoreApplication::translate("erp", "o banco de dados PostgreSQL \"%1\" não existe em %2 (%3)").arg(dbName, where, error));
             if (error.contains(QLatin1String("authentication failed"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("pg_hba.conf")) || error.contains(QLatin1String("password"))
                 || (error.contains(QLatin1String("role")) && error.contains(QLatin1String("does not exist"))))
-                fail(QStringLiteral("PostgreSQL authentication failed for user \"%1\" on %2 (%3)")
+                fail(QCoreApplication::translate("erp", "a autenticação PostgreSQL falhou para o usuário \"%1\" em %2 (%3)")
                          .arg(user, where, error));
             if (error.contains(QLatin1String("refused"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("could not connect"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("could not translate host name"), Qt::CaseInsensitive))
-                fail(QStringLiteral("the PostgreSQL server on %1 refused the connection or is not running (%2)")
+                fail(QCoreApplication::translate("erp", "o servidor PostgreSQL em %1 recusou a conexão ou não está em execução (%2)")
                          .arg(where, error));
-            fail(QStringLiteral("cannot open PostgreSQL database \"%1\" on %2: %3").arg(dbName, where, error));
+            fail(QCoreApplication::translate("erp", "não foi possível abrir o banco de dados PostgreSQL \"%1\" em %2: %3").arg(dbName, where, error));
         }
         QSqlQuery query(db);
         exec(query, QStringLiteral("SET client_min_messages = warning"));

@@ -67,8 +67,8 @@ QSqlDatabase HostDatabase::open(const HostOptions &options, const QString &conne
     // A mistyped URL would otherwise name a folder.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/"));
     if (scheme.match(options.database).hasMatch())
-        fail(QStringLiteral("unsupported database URL %1: give postgresql://user@host:port/dbname or the folder of "
-                            "a SQLite ERP database")
+        fail(tr("URL de banco de dados não suportada %1: dê postgresql://usuário@servidor:porta/banco ou a pasta "
+                "de um banco de dados SQLite do ERP")
                  .arg(QUrl(options.database).toString(QUrl::RemovePassword)));
     return openSqlite(options, connectionName);
 }
@@ -84,11 +84,11 @@ QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString 
     const QString folder = QDir::cleanPath(isDefault ? defaultFolder() : options.database);
     const QString user = options.user.isEmpty() ? QStringLiteral("OPERADOR") : options.user;
     if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
-        fail(QStringLiteral("%1 is a file, not the folder of an ERP database").arg(folder));
+        fail(tr("%1 é um arquivo, não a pasta de um banco de dados do ERP").arg(folder));
     if (!erp::hasSqliteDatabase(folder)) {
         if (!isDefault && !options.createDemo)
-            fail(QStringLiteral("there is no ERP database in %1; run once with --create-demo to create the demo "
-                                "database there")
+            fail(tr("não há banco de dados do ERP em %1; execute uma vez com --create-demo para criar ali o "
+                    "banco de demonstração")
                      .arg(folder));
         createSqliteDemo(folder, user);
     }
@@ -97,7 +97,7 @@ QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString 
     if (!erp::hasSchema(db)) {
         db = QSqlDatabase();
         discard(connectionName);
-        fail(QStringLiteral("the database in %1 is not an ERP database (it has no ERP schema)").arg(folder));
+        fail(tr("o banco de dados em %1 não é um banco do ERP (não tem o esquema do ERP)").arg(folder));
     }
     return db;
 }
@@ -106,32 +106,32 @@ void HostDatabase::createSqliteDemo(const QString &folder, const QString &user, 
 {
     const QFileInfo target(QDir(folder).absolutePath()); // without a trailing separator
     if (target.exists() && !(target.isDir() && QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)))
-        fail(QStringLiteral("%1 is not empty and holds no ERP database; nothing was written there").arg(folder));
+        fail(tr("%1 não está vazia e não contém um banco de dados do ERP; nada foi gravado ali").arg(folder));
     if (!QDir().mkpath(target.absolutePath()))
-        fail(QStringLiteral("cannot create the folder %1").arg(target.absolutePath()));
+        fail(tr("não foi possível criar a pasta %1").arg(target.absolutePath()));
 
     // Built beside the target, on the same file system, and renamed into place in one step.
     removeAbandonedBuilds(target);
     QTemporaryDir building(target.absoluteDir().filePath(buildingPrefix(target, QCoreApplication::applicationPid()))
                            + QStringLiteral("XXXXXX"));
     if (!building.isValid())
-        fail(QStringLiteral("cannot create the demo database in %1: %2").arg(folder, building.errorString()));
+        fail(tr("não foi possível criar o banco de demonstração em %1: %2").arg(folder, building.errorString()));
     const QString name = QStringLiteral("velor_host_create");
     try {
         fill(erp::openSqlite(name, building.path(), user));
     } catch (const std::exception &e) {
         discard(name);
-        fail(QStringLiteral("cannot create the demo database in %1: %2").arg(folder, QString::fromUtf8(e.what())));
+        fail(tr("não foi possível criar o banco de demonstração em %1: %2").arg(folder, QString::fromUtf8(e.what())));
     }
     discard(name);
 
     const bool hadEmptyFolder = target.exists();
     if (hadEmptyFolder && !QDir().rmdir(folder))
-        fail(QStringLiteral("cannot replace the empty folder %1").arg(folder));
+        fail(tr("não foi possível substituir a pasta vazia %1").arg(folder));
     if (!QDir().rename(building.path(), folder)) {
         if (hadEmptyFolder)
             QDir().mkdir(folder);
-        fail(QStringLiteral("cannot move the new demo database into %1").arg(folder));
+        fail(tr("não foi possível mover o novo banco de demonstração para %1").arg(folder));
     }
     building.setAutoRemove(false);
 }
@@ -147,8 +147,8 @@ QSqlDatabase HostDatabase::openPostgres(const HostOptions &options, const QStrin
     if (!options.createDemo) {
         db = QSqlDatabase();
         discard(connectionName);
-        fail(QStringLiteral("the PostgreSQL database %1 has no ERP schema; run once with --create-demo to create "
-                            "the schema and the demo data")
+        fail(tr("o banco de dados PostgreSQL %1 não tem o esquema do ERP; execute uma vez com --create-demo para "
+                "criar o esquema e os dados de demonstração")
                  .arg(url.toString(QUrl::RemovePassword)));
     }
     try {
@@ -156,7 +156,7 @@ QSqlDatabase HostDatabase::openPostgres(const HostOptions &options, const QStrin
     } catch (const std::exception &e) {
         db = QSqlDatabase();
         discard(connectionName);
-        fail(QStringLiteral("cannot create the demo database: %1").arg(QString::fromUtf8(e.what())));
+        fail(tr("não foi possível criar o banco de demonstração: %1").arg(QString::fromUtf8(e.what())));
     }
     return db;
 }

@@ -2,6 +2,7 @@
 
 #include "HostOptions.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 
 #include <functional>
@@ -12,6 +13,8 @@
 // person at the terminal.
 class HostDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(HostDatabase)
+
 public:
     // The embedded demo database: "demo" in the user's data folder.
     static QString defaultFolder();

@@ -13,33 +13,34 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Opens the carcass weighing module the way the ERP's main program does."));
+        tr("Abre o módulo de pesagem de carcaças como o programa principal do ERP o abre."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  tr("Mostra esta ajuda."));
     const QCommandLineOption database(
         QStringLiteral("database"),
-        QStringLiteral("postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database. "
-                       "Default: the demo database in the user's data folder, created on first run. Any other "
-                       "database must exist, unless --create-demo is given."),
-        QStringLiteral("url-or-folder"));
+        tr("postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. "
+           "Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer "
+           "outro banco deve existir, a não ser que --create-demo seja dado."),
+        tr("url-ou-pasta"));
     const QCommandLineOption createDemo(
         QStringLiteral("create-demo"),
-        QStringLiteral("Creates the ERP schema and the demo data in a PostgreSQL database that has no schema yet, "
-                       "or a demo database in a missing or empty folder."));
+        tr("Cria o esquema do ERP e os dados de demonstração num banco PostgreSQL ainda sem esquema, ou um banco "
+           "de demonstração numa pasta ausente ou vazia."));
     const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("1 Portuguese (default), 2 Spanish, 3 English."),
+                                      tr("1 português (padrão), 2 espanhol, 3 inglês: o idioma da sessão e destes "
+                                         "textos."),
                                       QStringLiteral("1|2|3"), QStringLiteral("1"));
-    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("The session's company (default 1)."),
+    const QCommandLineOption company(QStringLiteral("company"), tr("A empresa da sessão (padrão 1)."),
                                      QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("The database user (SQLite: the name the session reports; "
-                                                 "PostgreSQL: replaces the URL's user)."),
-                                  QStringLiteral("NAME"));
-    const QCommandLineOption modal(QStringLiteral("modal"), QStringLiteral("Opens the window modally (default)."));
-    const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Opens the window non-modally."));
+                                  tr("O usuário do banco de dados (SQLite: o nome que a sessão informa; "
+                                     "PostgreSQL: substitui o usuário da URL)."),
+                                  tr("NOME"));
+    const QCommandLineOption modal(QStringLiteral("modal"), tr("Abre a janela modal (padrão)."));
+    const QCommandLineOption nonModal(QStringLiteral("non-modal"), tr("Abre a janela não modal."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Writes a PNG of the module's window once it shows, then quits."),
-                                        QStringLiteral("FILE"));
+                                        tr("Grava um PNG da janela do módulo assim que ela aparece, e sai."),
+                                        tr("ARQUIVO"));
     parser.addOptions({help, database, createDemo, language, company, user, modal, nonModal, screenshot});
 
     if (!parser.parse(arguments)) {
@@ -47,20 +48,22 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        error = tr("Argumento inesperado: %1").arg(parser.positionalArguments().first());
         return false;
     }
     if (parser.isSet(help)) {
         // Read before any application object exists, the parser does not know the program's name.
         if (helpText)
-            *helpText = parser.helpText().replace(QLatin1String("<executable_name>"),
-                                                  QFileInfo(arguments.value(0)).fileName());
+            *helpText = parser.helpText()
+                            .replace(QLatin1String("<executable_name>"), QFileInfo(arguments.value(0)).fileName())
+                            .replace(QStringLiteral(": %1 ").arg(arguments.value(0)),
+                                     QStringLiteral(": %1 ").arg(QFileInfo(arguments.value(0)).fileName()));
         return true;
     }
     HostOptions o;
     o.database = parser.value(database).trimmed();
     if (parser.isSet(database) && o.database.isEmpty()) {
-        error = QStringLiteral("--database must not be empty (leave it out for the demo database).");
+        error = tr("--database não pode ser vazio (deixe-o de fora para o banco de demonstração).");
         return false;
     }
     o.createDemo = parser.isSet(createDemo);
@@ -68,29 +71,29 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
     bool ok = false;
     o.language = parser.value(language).trimmed().toInt(&ok);
     if (!ok || o.language < 1 || o.language > 3) {
-        error = QStringLiteral("--language must be 1, 2 or 3.");
+        error = tr("--language deve ser 1, 2 ou 3.");
         return false;
     }
     o.company = parser.value(company).trimmed().toInt(&ok);
     if (!ok || o.company < 1) {
-        error = QStringLiteral("--company must be a positive whole number.");
+        error = tr("--company deve ser um número inteiro positivo.");
         return false;
     }
     if (parser.isSet(user)) {
         o.user = parser.value(user).trimmed();
         if (o.user.isEmpty()) {
-            error = QStringLiteral("--user must not be empty.");
+            error = tr("--user não pode ser vazio.");
             return false;
         }
     }
     if (parser.isSet(modal) && parser.isSet(nonModal)) {
-        error = QStringLiteral("Choose one of --modal and --non-modal.");
+        error = tr("Escolha um de --modal e --non-modal.");
         return false;
     }
     o.modal = !parser.isSet(nonModal);
     o.screenshot = parser.value(screenshot);
     if (parser.isSet(screenshot) && o.screenshot.trimmed().isEmpty()) {
-        error = QStringLiteral("--screenshot needs a file name.");
+        error = tr("--screenshot precisa de um nome de arquivo.");
         return false;
     }
     options = o;

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // What velor-host was asked to do.
 struct HostOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(HostOptions)
+
+public:
     // Empty: the embedded demo database in the user's data folder. "postgresql://..." (or
     // "postgres://...") a PostgreSQL database; another URL is refused; anything else is the
     // folder of a SQLite database.
     QString database;
     bool createDemo = false; // a PostgreSQL database without the ERP schema, or a missing or empty
                              // folder, gets schema and demo data
-    int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
+    int language = 1;        // 1 Portuguese, 2 Spanish, 3 English: the session's, and the host's texts
     int company = 1;
     QString user;            // empty: the database's own (the URL's user; "OPERADOR" on SQLite)
     bool modal = true;

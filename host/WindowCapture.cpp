@@ -61,7 +61,7 @@ void WindowCapture::poll()
         if (++m_settledTicks >= 3) {
             const QImage picture = withCaption(window);
             if (picture.isNull() || !picture.save(m_fileName, "PNG"))
-                finish(QStringLiteral("cannot write the screenshot %1").arg(m_fileName));
+                finish(tr("não foi possível gravar a imagem %1").arg(m_fileName));
             else
                 finish(QString());
             window->close();
@@ -71,7 +71,7 @@ void WindowCapture::poll()
         m_settledTicks = 0;
     }
     if (QDateTime::currentMSecsSinceEpoch() > m_deadline) {
-        finish(QStringLiteral("the module's window did not show"));
+        finish(windowDidNotShow());
         // Whatever stands in the way (a message box, a modal window) is closed so the run ends.
         for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i)
             QApplication::activeModalWidget()->close();

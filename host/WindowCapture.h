@@ -20,6 +20,8 @@ public:
     const QString &error() const { return m_error; }
 
     static QWidget *moduleWindow();
+    // Why there is no picture when the module's window never showed.
+    static QString windowDidNotShow() { return tr("a janela do módulo não apareceu"); }
 
 Q_SIGNALS:
     void done();

@@ -1,12 +1,15 @@
 // velor-host: does what the ERP's main program does for the carcass weighing module, and no
 // more. Opens the ERP database, leaves the hand-over rows, sets the session's company, loads
 // the module and calls DBSync, Ex_F_CarcacaPesagem and LibExit.
+#include "ArgumentScan.h"
 #include "HandOver.h"
 #include "HostDatabase.h"
 #include "HostOptions.h"
 #include "LastWindowWatcher.h"
 #include "ModuleLibrary.h"
 #include "WindowCapture.h"
+
+#include "platform/LanguageDispatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +34,7 @@ int run(QApplication &app, const HostOptions &options)
     try {
         db = HostDatabase::open(options, connectionName);
     } catch (const std::exception &e) {
-        return fail(NoDatabase, QStringLiteral("cannot open the database: %1").arg(QString::fromUtf8(e.what())));
+        return fail(NoDatabase, QCoreApplication::translate("velor-host", "não foi possível abrir o banco de dados: %1").arg(QString::fromUtf8(e.what())));
     }
     const auto closeDatabase = qScopeGuard([&db, &connectionName] {
         db.close();
@@ -43,13 +46,13 @@ int run(QApplication &app, const HostOptions &options)
         HandOver::write(db, HandOver::parameters(options, db));
         HandOver::setCompany(db, options.company);
     } catch (const std::exception &e) {
-        return fail(HandOverFailed, QStringLiteral("cannot prepare the session: %1").arg(QString::fromUtf8(e.what())));
+        return fail(HandOverFailed, QCoreApplication::translate("velor-host", "não foi possível preparar a sessão: %1").arg(QString::fromUtf8(e.what())));
     }
 
     ModuleLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcarcacapesagem.so")));
     QString error;
     if (!module.load(error))
-        return fail(NoModule, QStringLiteral("cannot load the module: %1").arg(error));
+        return fail(NoModule, QCoreApplication::translate("velor-host", "não foi possível carregar o módulo: %1").arg(error));
 
     std::unique_ptr<WindowCapture> capture;
     if (!options.screenshot.isEmpty()) {
@@ -69,8 +72,7 @@ int run(QApplication &app, const HostOptions &options)
     module.unload();
 
     if (capture && !capture->succeeded())
-        return fail(NoScreenshot, capture->finished() ? capture->error()
-                                                      : QStringLiteral("the module's window did not show"));
+        return fail(NoScreenshot, capture->finished() ? capture->error() : WindowCapture::windowDidNotShow());
     return Ok;
 }
 
@@ -78,23 +80,31 @@ int run(QApplication &app, const HostOptions &options)
 
 int main(int argc, char *argv[])
 {
-    // The command line is read before the GUI application exists: help and argument errors need
-    // no display (a terminal, ssh).
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
-    QString error;
-    QString help;
-    if (!HostOptions::parse(arguments, options, error, &help))
-        return fail(BadOptions, error);
-    if (!help.isEmpty()) {
-        QTextStream(stdout) << help;
-        return Ok;
+    {
+        // The command line is read before the GUI application exists: help and argument errors
+        // need no display (a terminal, ssh). A plain application carries their language.
+        QCoreApplication commandLine(argc, argv);
+        LanguageDispatcher texts;
+        texts.setActiveLanguage(ArgumentScan::language(arguments));
+        QString error;
+        QString help;
+        if (!HostOptions::parse(arguments, options, error, &help))
+            return fail(BadOptions, error);
+        if (!help.isEmpty()) {
+            QTextStream(stdout) << help;
+            return Ok;
+        }
     }
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("velor-host"));
+    // The host's own texts; the module switches its windows to the same language on DBSync.
+    LanguageDispatcher texts;
+    texts.setActiveLanguage(options.language);
     return run(app, options);
 }

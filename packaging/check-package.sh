@@ -9,7 +9,7 @@ status=0
 for path in ./usr/bin/velor-host ./usr/bin/velor-import ./usr/bin/velor-demo-db ./usr/lib/velor/velor-host \
             ./usr/lib/velor/velor-import ./usr/lib/velor/velor-demo-db ./usr/lib/velor/libcarcacapesagem.so \
             ./usr/share/applications/velor-host.desktop ./usr/share/velor/translations/carcass_es.qm \
-            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm; do
+            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm ./usr/share/velor/translations/host_en.qm; do
   grep -q " $path\( \|$\)" <<<"$contents" || { echo "missing from the package: $path"; status=1; }
 done
 depends="$(dpkg-deb -f "$deb" Depends)"

@@ -966,22 +966,22 @@ void TestErpDatabase::openPostgresReportsWhatWentWrong_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no server") << u"postgresql://postgres@127.0.0.1:1/postgres"_s << u"refused"_s;
-    QTest::newRow("not a postgres url") << u"mysql://root@localhost/x"_s << u"not a PostgreSQL URL"_s;
+    QTest::newRow("no server") << u"postgresql://postgres@127.0.0.1:1/postgres"_s << u"recusou a conexão"_s;
+    QTest::newRow("not a postgres url") << u"mysql://root@localhost/x"_s << u"não é uma URL PostgreSQL"_s;
     QTest::newRow("option with a separator") << u"postgresql://postgres@127.0.0.1:1/postgres?sslmode=disable;x=1"_s
-                                             << u"unsupported PostgreSQL URL option"_s;
+                                             << u"opção de URL PostgreSQL não suportada"_s;
     QTest::newRow("option naming the database") << u"postgresql://postgres@127.0.0.1:1/postgres?dbname=other"_s
-                                                << u"unsupported PostgreSQL URL option: dbname"_s;
+                                                << u"opção de URL PostgreSQL não suportada: dbname"_s;
     if (TestDatabase::isPostgres()) {
         QUrl missing(qEnvironmentVariable("VELOR_TEST_PG"));
         missing.setPath(u"/velor_nao_existe"_s);
-        QTest::newRow("missing database") << missing.toString() << u"does not exist"_s;
+        QTest::newRow("missing database") << missing.toString() << u"o banco de dados PostgreSQL \"velor_nao_existe\" não existe"_s;
         QUrl stranger(qEnvironmentVariable("VELOR_TEST_PG"));
         stranger.setUserName(u"velor_ninguem"_s);
-        QTest::newRow("unknown role") << stranger.toString() << u"authentication failed"_s;
+        QTest::newRow("unknown role") << stranger.toString() << u"a autenticação PostgreSQL falhou"_s;
         // A value is one value: its blank does not start another setting.
         missing.setQuery(u"application_name=velor dbname=postgres"_s);
-        QTest::newRow("setting hidden in a value") << missing.toString() << u"does not exist"_s;
+        QTest::newRow("setting hidden in a value") << missing.toString() << u"não existe"_s;
     }
 }
 

@@ -185,36 +185,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString db = QStringLiteral("--database");
         QTest::newRow("server refuses") << QStringList{db, QStringLiteral("postgresql://nobody@127.0.0.1:1/erp")}
-                                        << QString() << true << 3 << QStringLiteral("cannot open the database");
+                                        << QString() << true << 3 << QStringLiteral("não foi possível abrir o banco de dados");
         QTest::newRow("folder is a file") << QStringList{db, QStringLiteral(VELOR_HOST)} << QString() << true << 3
-                                          << QStringLiteral("is a file");
+                                          << QStringLiteral("é um arquivo");
         QTest::newRow("folder that is not there") << QStringList{db, QStringLiteral("/proc/velor-erp")} << QString()
-                                                  << true << 3 << QStringLiteral("no ERP database in /proc/velor-erp");
+                                                  << true << 3 << QStringLiteral("não há banco de dados do ERP em /proc/velor-erp");
+        QTest::newRow("folder that is not there, in Spanish")
+            << QStringList{db, QStringLiteral("/proc/velor-erp"), QStringLiteral("--language"), QStringLiteral("2")}
+            << QString() << true << 3 << QStringLiteral("no fue posible abrir la base de datos: no hay base de datos del ERP");
         QTest::newRow("folder cannot be made")
             << QStringList{db, QStringLiteral("/proc/velor-erp"), QStringLiteral("--create-demo")} << QString() << true
-            << 3 << QStringLiteral("cannot");
+            << 3 << QStringLiteral("não foi possível criar");
         QTest::newRow("other engine's URL") << QStringList{db, QStringLiteral("mysql://root@localhost/erp")} << QString()
-                                            << true << 3 << QStringLiteral("unsupported database URL mysql://");
+                                            << true << 3 << QStringLiteral("URL de banco de dados não suportada mysql://");
         QTest::newRow("misspelt scheme") << QStringList{db, QStringLiteral("postgresq://postgres@127.0.0.1/erp")}
-                                         << QString() << true << 3 << QStringLiteral("unsupported database URL");
+                                         << QString() << true << 3 << QStringLiteral("URL de banco de dados não suportada");
         QTest::newRow("URL option naming the database")
             << QStringList{db, QStringLiteral("postgresql://postgres@127.0.0.1:1/erp?dbname=postgres")} << QString()
-            << true << 3 << QStringLiteral("unsupported PostgreSQL URL option: dbname");
+            << true << 3 << QStringLiteral("opção de URL PostgreSQL não suportada: dbname");
         QTest::newRow("empty folder") << QStringList() << QStringLiteral("empty") << true << 3
                                       << QStringLiteral("--create-demo");
         QTest::newRow("unrelated folder") << QStringList() << QStringLiteral("unrelated") << true << 3
-                                          << QStringLiteral("no ERP database");
+                                          << QStringLiteral("não há banco de dados do ERP");
         QTest::newRow("unrelated folder, create") << QStringList{QStringLiteral("--create-demo")}
                                                   << QStringLiteral("unrelated") << true << 3
-                                                  << QStringLiteral("not empty");
+                                                  << QStringLiteral("não está vazia");
         QTest::newRow("junk main file") << QStringList() << QStringLiteral("junk main file") << true << 3
-                                        << QStringLiteral("cannot open the database");
+                                        << QStringLiteral("não foi possível abrir o banco de dados");
         QTest::newRow("zero-length schema file") << QStringList() << QStringLiteral("zero-length schema") << true << 3
-                                                 << QStringLiteral("velor_ven.db is empty");
+                                                 << QStringLiteral("velor_ven.db está vazio");
         QTest::newRow("empty --database") << QStringList{db, QString()} << QString() << true << 2
                                           << QStringLiteral("--database");
         QTest::newRow("bad option") << QStringList{QStringLiteral("--language"), QStringLiteral("9")} << QString()
                                     << true << 2 << QStringLiteral("--language");
+        QTest::newRow("bad company, English, no display")
+            << QStringList{QStringLiteral("--company"), QStringLiteral("0"), QStringLiteral("--language=3")} << QString()
+            << false << 2 << QStringLiteral("--company must be a positive whole number.");
         QTest::newRow("bad option, no display") << QStringList{QStringLiteral("--colour")} << QString() << false << 2
                                                 << QStringLiteral("colour");
     }
@@ -257,7 +263,7 @@ private Q_SLOTS:
 
     void helpWithoutADisplay()
     {
-        const Run run = runHost({QStringLiteral("--help")}, m_dir.path(), false);
+        const Run run = runHost({QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("3")}, m_dir.path(), false);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.startsWith(QLatin1String("Usage: velor-host ")) && run.output.contains(QLatin1String("--database"))
                      && run.output.contains(QLatin1String("--create-demo")),

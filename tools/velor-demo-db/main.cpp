@@ -1,22 +1,33 @@
 // velor-demo-db: the demo ERP database the README describes, built without opening a window:
 // in a missing or empty folder (SQLite), or in a PostgreSQL database without the ERP schema.
+#include "ArgumentScan.h"
 #include "HostDatabase.h"
 #include "HostOptions.h"
 
+#include "platform/LanguageDispatcher.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2 || arguments.at(1).startsWith(QLatin1Char('-'))) {
-        err << "usage: velor-demo-db FOLDER|postgresql://user@host:port/dbname" << Qt::endl;
+    LanguageDispatcher texts;
+    texts.setActiveLanguage(ArgumentScan::language(arguments));
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("language"), QString(), QStringLiteral("N")));
+    QTextStream err(stderr);
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1
+        || parser.positionalArguments().constFirst().startsWith(QLatin1Char('-'))) {
+        err << QCoreApplication::translate("velor-demo-db",
+                                           "uso: velor-demo-db [--language 1|2|3] PASTA|postgresql://usuário@servidor:porta/banco")
+            << Qt::endl;
         return 2;
     }
     HostOptions options;
-    options.database = arguments.at(1);
+    options.database = parser.positionalArguments().constFirst();
     options.createDemo = true;
     const QString connectionName = QStringLiteral("velor_demo_db");
     try {
@@ -27,6 +38,9 @@ int main(int argc, char *argv[])
         return 3;
     }
     QSqlDatabase::removeDatabase(connectionName);
-    QTextStream(stdout) << "velor-demo-db: demo database ready in " << options.database << Qt::endl;
+    QTextStream(stdout) << "velor-demo-db: "
+                        << QCoreApplication::translate("velor-demo-db", "banco de demonstração pronto em %1")
+                               .arg(options.database)
+                        << Qt::endl;
     return 0;
 }

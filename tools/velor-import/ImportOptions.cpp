@@ -1,5 +1,7 @@
 #include "ImportOptions.h"
 
+#include "ArgumentScan.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -22,33 +24,11 @@ bool languageNumber(const QString &text, int &value)
 const QString LanguageOption = QStringLiteral("language");
 const QString LotSheetOption = QStringLiteral("lot-sheet");
 
-// The value given to `--name` (or `--name=value`); a null text when the option is not there.
-QString valueIn(const QStringList &arguments, const QString &name)
-{
-    const QString option = QStringLiteral("--") + name;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument == option)
-            return i + 1 < arguments.size() ? arguments.at(i + 1) : QStringLiteral("");
-        if (argument.startsWith(option + QLatin1Char('=')))
-            return argument.mid(option.size() + 1);
-    }
-    return {};
-}
-
 } // namespace
-
-int ImportOptions::languageIn(const QStringList &arguments)
-{
-    int value = 1;
-    return languageNumber(valueIn(arguments, LanguageOption), value) ? value : 1;
-}
 
 bool ImportOptions::asksForLotSheet(const QStringList &arguments)
 {
-    return !valueIn(arguments, LotSheetOption).isNull();
+    return !ArgumentScan::valueOf(arguments, LotSheetOption).isNull();
 }
 
 bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, QString &error, QString *helpText)
@@ -91,8 +71,10 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     }
     if (parser.isSet(help)) {
         if (helpText)
-            *helpText = parser.helpText().replace(QLatin1String("<executable_name>"),
-                                                  QFileInfo(arguments.value(0)).fileName());
+            *helpText = parser.helpText()
+                            .replace(QLatin1String("<executable_name>"), QFileInfo(arguments.value(0)).fileName())
+                            .replace(QStringLiteral(": %1 ").arg(arguments.value(0)),
+                                     QStringLiteral(": %1 ").arg(QFileInfo(arguments.value(0)).fileName()));
         return true;
     }
     o.database = parser.value(database).trimmed();

@@ -22,10 +22,6 @@ public:
     QString lotSheet; // the lot sheet written here as PDF, after the import if there is one
     int language = 1; // of every text: 1 Portuguese, 2 Spanish, 3 English
 
-    // The language the command line asks for, read before anything else so that the help and
-    // the option errors are already in it; 1 when it names none or a wrong one (parse() then
-    // refuses the wrong one).
-    static int languageIn(const QStringList &arguments);
     // Whether the command line asks for the lot sheet (read before the application exists).
     static bool asksForLotSheet(const QStringList &arguments);
 

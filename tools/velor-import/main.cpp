@@ -3,6 +3,7 @@
 #include "ImportCommand.h"
 #include "ImportOptions.h"
 
+#include "ArgumentScan.h"
 #include "platform/LanguageDispatcher.h"
 
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velor-import"));
 
     LanguageDispatcher texts;
-    texts.setActiveLanguage(ImportOptions::languageIn(arguments));
+    texts.setActiveLanguage(ArgumentScan::language(arguments));
 
     QTextStream out(stdout);
     QTextStream err(stderr);

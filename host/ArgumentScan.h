@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a command line asks for before it is parsed, and before an application object exists:
+// the language its help and errors are to be written in, whether it needs a GUI application.
+namespace ArgumentScan {
+
+// The value given to `--name` (or `--name=value`); a null text when the option is not there, an
+// empty one when it has no value.
+QString valueOf(const QStringList &arguments, const QString &name);
+
+// The language `--language` names: 1 Portuguese, 2 Spanish, 3 English; 1 when it names none or
+// a wrong one (the parser refuses the wrong one later, in Portuguese).
+int language(const QStringList &arguments);
+
+} // namespace ArgumentScan
