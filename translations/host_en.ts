@@ -133,32 +133,32 @@
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="64"/>
+        <location filename="../host/HostOptions.cpp" line="66"/>
         <source>--database não pode ser vazio (deixe-o de fora para o banco de demonstração).</source>
         <translation>--database must not be empty (leave it out for the demo database).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="72"/>
+        <location filename="../host/HostOptions.cpp" line="74"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language must be 1, 2 or 3.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="77"/>
+        <location filename="../host/HostOptions.cpp" line="79"/>
         <source>--company deve ser um número inteiro positivo.</source>
         <translation>--company must be a positive whole number.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="83"/>
+        <location filename="../host/HostOptions.cpp" line="85"/>
         <source>--user não pode ser vazio.</source>
         <translation>--user must not be empty.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="88"/>
+        <location filename="../host/HostOptions.cpp" line="90"/>
         <source>Escolha um de --modal e --non-modal.</source>
         <translation>Choose one of --modal and --non-modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="94"/>
+        <location filename="../host/HostOptions.cpp" line="96"/>
         <source>--screenshot precisa de um nome de arquivo.</source>
         <translation>--screenshot needs a file name.</translation>
     </message>
@@ -260,17 +260,22 @@
 <context>
     <name>velor-host</name>
     <message>
-        <location filename="../host/main.cpp" line="37"/>
+        <location filename="../host/main.cpp" line="32"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>cannot open the database: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="49"/>
+        <location filename="../host/main.cpp" line="64"/>
+        <source>não há tela onde abrir a janela (DISPLAY não está definido)</source>
+        <translation>there is no display to open the window on (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <location filename="../host/main.cpp" line="87"/>
         <source>não foi possível preparar a sessão: %1</source>
         <translation>cannot prepare the session: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="55"/>
+        <location filename="../host/main.cpp" line="95"/>
         <source>não foi possível carregar o módulo: %1</source>
         <translation>cannot load the module: %1</translation>
     </message>

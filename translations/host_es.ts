@@ -133,32 +133,32 @@
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="64"/>
+        <location filename="../host/HostOptions.cpp" line="66"/>
         <source>--database não pode ser vazio (deixe-o de fora para o banco de demonstração).</source>
         <translation>--database no puede ser vacío (omítalo para la base de demostración).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="72"/>
+        <location filename="../host/HostOptions.cpp" line="74"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="77"/>
+        <location filename="../host/HostOptions.cpp" line="79"/>
         <source>--company deve ser um número inteiro positivo.</source>
         <translation>--company debe ser un número entero positivo.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="83"/>
+        <location filename="../host/HostOptions.cpp" line="85"/>
         <source>--user não pode ser vazio.</source>
         <translation>--user no puede ser vacío.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="88"/>
+        <location filename="../host/HostOptions.cpp" line="90"/>
         <source>Escolha um de --modal e --non-modal.</source>
         <translation>Elija uno de --modal y --non-modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="94"/>
+        <location filename="../host/HostOptions.cpp" line="96"/>
         <source>--screenshot precisa de um nome de arquivo.</source>
         <translation>--screenshot necesita un nombre de archivo.</translation>
     </message>
@@ -260,17 +260,22 @@
 <context>
     <name>velor-host</name>
     <message>
-        <location filename="../host/main.cpp" line="37"/>
+        <location filename="../host/main.cpp" line="32"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="49"/>
+        <location filename="../host/main.cpp" line="64"/>
+        <source>não há tela onde abrir a janela (DISPLAY não está definido)</source>
+        <translation>no hay pantalla donde abrir la ventana (DISPLAY no está definido)</translation>
+    </message>
+    <message>
+        <location filename="../host/main.cpp" line="87"/>
         <source>não foi possível preparar a sessão: %1</source>
         <translation>no fue posible preparar la sesión: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="55"/>
+        <location filename="../host/main.cpp" line="95"/>
         <source>não foi possível carregar o módulo: %1</source>
         <translation>no fue posible cargar el módulo: %1</translation>
     </message>

@@ -218,6 +218,9 @@ private Q_SLOTS:
                                           << QStringLiteral("--database");
         QTest::newRow("bad option") << QStringList{QStringLiteral("--language"), QStringLiteral("9")} << QString()
                                     << true << 2 << QStringLiteral("--language");
+        QTest::newRow("folder that is not there, no display")
+            << QStringList{db, QStringLiteral("/proc/velor-erp")} << QString() << false << 3
+            << QStringLiteral("não há banco de dados do ERP em /proc/velor-erp");
         QTest::newRow("bad company, English, no display")
             << QStringList{QStringLiteral("--company"), QStringLiteral("0"), QStringLiteral("--language=3")} << QString()
             << false << 2 << QStringLiteral("--company must be a positive whole number.");
@@ -259,6 +262,18 @@ private Q_SLOTS:
         QCOMPARE(contents(dir.path()), before);
         if (folder == QLatin1String("zero-length schema"))
             QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("velor_ven.db"))).size(), 0);
+    }
+
+    // An ERP database, but no display: the database is opened and left, and the message names
+    // what is missing instead of Qt ending the process.
+    void noDisplayForTheWindow()
+    {
+        const Run run = runHost({QStringLiteral("--database"), m_database, QStringLiteral("--create-demo")},
+                                m_dir.path(), false);
+        QCOMPARE(run.exitCode, 7);
+        QVERIFY2(run.errors.contains(QLatin1String("velor-host: ")) && run.errors.contains(QLatin1String("DISPLAY")),
+                 qPrintable(run.errors));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session WHERE name LIKE '*BDE*%'")), 0);
     }
 
     void helpWithoutADisplay()
