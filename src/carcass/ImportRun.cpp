@@ -239,12 +239,20 @@ void ImportRun::classify(PendingCarcass &carcass) const
 
 void ImportRun::VerificaSaldoLote(double quantidade) const
 {
+    const QString refusal = saldoLoteRefusal(quantidade);
+    if (!refusal.isEmpty())
+        throw UserError(refusal);
+}
+
+QString ImportRun::saldoLoteRefusal(double quantidade) const
+{
     const double restantes = m_cabecas - m_pesadas;
-    if (restantes < quantidade)
-        throw UserError(tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade "
-                           "restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
-                            .arg(NumberText::plain(quantidade), NumberText::plain(restantes),
-                                 NumberText::plain(m_cabecas), NumberText::plain(m_pesadas)));
+    if (restantes >= quantidade)
+        return {};
+    return tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade "
+              "restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
+        .arg(NumberText::plain(quantidade), NumberText::plain(restantes), NumberText::plain(m_cabecas),
+             NumberText::plain(m_pesadas));
 }
 
 void ImportRun::VerificaQuantidadeLote(double quantidade) const
@@ -282,7 +290,10 @@ void ImportRun::writePhase(const QStringList &lines)
     const LotExhaustionCheck::Heads heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
     m_cabecas = heads.cabecas;
     m_pesadas = heads.pesadas;
-    VerificaSaldoLote(count);
+    // The file was read with room for its animals: another station weighed heads meanwhile.
+    const QString refusal = saldoLoteRefusal(count);
+    if (!refusal.isEmpty())
+        throw LotChangedElsewhere(refusal);
 
     const double tara = number(m_lot.tara).toDouble();
     BulkInsert carcasses(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM"), carcassColumns());

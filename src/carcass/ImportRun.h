@@ -108,6 +108,8 @@ private:
     void classify(PendingCarcass &carcass) const;
     void writePhase(const QStringList &lines);
     void VerificaSaldoLote(double quantidade) const;
+    // The refusal of `quantidade` more animals; empty when the lot has room for them.
+    QString saldoLoteRefusal(double quantidade) const;
     void VerificaQuantidadeLote(double quantidade) const;
 
     QSqlDatabase m_db;

@@ -6,6 +6,7 @@
 #include "tests/carcass/WindowFixture.h"
 
 #include "carcass/ImportCheckListDialog.h"
+#include "carcass/LotLock.h"
 #include "carcass/ImportRun.h"
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void refusedRuns_data();
     void refusedRuns();
     void secondRunRefused();
+    void headsWeighedElsewhereMeanwhile();
     void failingWriteStatement_data();
     void failingWriteStatement();
     void throughWindow();
@@ -214,6 +216,30 @@ void tst_ImportRun::secondRunRefused()
              u"Operação não permitida! Quantidade de animais informada(1) ultrapassou a quantidade restante do Lote (0), "
              "(Recebidas = 10) - (Pesadas = 10)!"_s);
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 10);
+}
+
+// The file was read with room for its animals; another station weighed heads before the write
+// took the lot's lock: the lot changed elsewhere (the window reloads it), nothing is written.
+void tst_ImportRun::headsWeighedElsewhereMeanwhile()
+{
+    const QString before = ImportFixture::snapshot(1);
+    ImportRun run(TDataModule_Library::database(), m_lot);
+    run.beforeWrite = [](int statement) {
+        if (statement == 1) {
+            for (int i = 1; i <= 8; ++i)
+                weighing({.id = 100 + i});
+        }
+    };
+    QString refusal;
+    try {
+        run.run(threeAnimals);
+    } catch (const LotChangedElsewhere &e) {
+        refusal = e.message();
+    }
+    QCOMPARE(refusal, u"Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade restante do "
+                      "Lote (2), (Recebidas = 10) - (Pesadas = 8)!"_s);
+    // The other station's weighings went in through this connection, so they went back with it.
+    QCOMPARE(ImportFixture::snapshot(1), before);
 }
 
 void tst_ImportRun::failingWriteStatement_data()

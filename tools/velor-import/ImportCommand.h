@@ -22,7 +22,7 @@ public:
         Ok = 0,
         BadArguments = 2,
         DatabaseUnreachable = 3,
-        LotUnavailable = 4, // not found, or closed
+        LotUnavailable = 4, // not found, closed, or weighed at another station meanwhile
         FileRefused = 5,    // unreadable, or a problem in its lines (with --check: any problem)
         WriteFailed = 6,
     };
