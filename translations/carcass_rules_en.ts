@@ -27,7 +27,7 @@
         <translation>The Address cannot be used because it is blocked for the Reason: &quot;%1&quot; !</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+48"/>
         <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
         <translation>Operation not allowed! Address not found or not available!</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Pieces cannot be addressed to Addresses set up to Store Pallets! Please check!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
         <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
         <translation>Operation not allowed! The Address %1 is a Single address and a Carcass is already addressed to it!</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>Operation not allowed! The Address %1 is a Collective address with Capacity for %2 Pieces, and %3 Pieces are already addressed!</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+58"/>
         <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
         <translation>No Product set up for the Cattle Species %1! Please check!</translation>
     </message>
@@ -65,7 +65,7 @@
 <context>
     <name>DeadAnimalCounts</name>
     <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="+111"/>
+        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="+117"/>
         <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
         <translation>Attention! No Destination is set up for Animals Dead in Transport in the Cattle Purchase Parameters! Check!</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>LotClosing</name>
     <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="+75"/>
+        <location filename="../src/carcass/LotClosing.cpp" line="+77"/>
         <source>Deseja Encerrar o Lote?</source>
         <translation>Close the Lot?</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>The Lot must be given!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
@@ -115,16 +115,17 @@
     <message>
         <location line="+2"/>
         <source>Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento.</source>
-        <translation>To change it, the Purchase Order's Release for Invoicing must be Undone.</translation>
+        <translation>To change it, the Purchase Order&apos;s Release for Invoicing must be Undone.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Este processo irá remover os Preços do Lote! Deseja continuar?</source>
-        <translation>This process will remove the Lot's Prices! Continue?</translation>
+        <translation>This process will remove the Lot&apos;s Prices! Continue?</translation>
     </message>
 </context>
 <context>
@@ -132,7 +133,15 @@
     <message>
         <location filename="../src/carcass/LotExhaustionCheck.cpp" line="+48"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
-        <translation>Operation not allowed! The number of animals given(%1) exceeds the Lot's remaining number (%2), (Received = %3) - (Weighed = %4)!</translation>
+        <translation>Operation not allowed! The number of animals given(%1) exceeds the Lot&apos;s remaining number (%2), (Received = %3) - (Weighed = %4)!</translation>
+    </message>
+</context>
+<context>
+    <name>LotLock</name>
+    <message>
+        <location filename="../src/carcass/LotLock.cpp" line="+35"/>
+        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
+        <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
     </message>
 </context>
 <context>
@@ -143,12 +152,12 @@
         <translation>The lot must be given!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Este Lote já está encerrado. Portanto não pode ser alterado.</source>
         <translation>This Lot is already closed. So it cannot be changed.</translation>
     </message>
@@ -158,11 +167,12 @@
         <translation>To change it, click the &quot;Release&quot; button.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
         <translation>Attention! Use the Undo Import option for Lots with Imported Slaughter Weighings </translation>
     </message>
@@ -175,16 +185,9 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/WeighingPostRules.cpp" line="+48"/>
+        <location filename="../src/carcass/WeighingPostRules.cpp" line="+51"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>No Weighing Classification is registered for the selected company.</translation>
-    </message>
-</context>
-<context>
-    <name>LotLock</name>
-    <message>
-        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
-        <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
     </message>
 </context>
 </TS>

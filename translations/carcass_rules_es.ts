@@ -27,7 +27,7 @@
         <translation>¡La Dirección no puede utilizarse porque está bloqueada por el Motivo: &quot;%1&quot; !</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+48"/>
         <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
         <translation>¡Operación no permitida! ¡Dirección no encontrada o no disponible!</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>¡No se permite direccionar Piezas en Direcciones configuradas para Almacenar Pallets! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
         <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
         <translation>¡Operación no permitida! ¡La Dirección %1 es del tipo Única y ya existe una Carcasa direccionada!</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>¡Operación no permitida! ¡La Dirección %1 es del tipo Colectiva con Capacidad para %2 Piezas, y ya existen %3 Piezas direccionadas!</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+58"/>
         <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
         <translation>¡Producto no parametrizado en la Especie de Ganado %1! ¡Por favor, verifique!</translation>
     </message>
@@ -65,7 +65,7 @@
 <context>
     <name>DeadAnimalCounts</name>
     <message>
-        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="+111"/>
+        <location filename="../src/carcass/DeadAnimalCounts.cpp" line="+117"/>
         <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
         <translation>¡Atención! ¡No existe Destino parametrizado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>LotClosing</name>
     <message>
-        <location filename="../src/carcass/LotClosing.cpp" line="+75"/>
+        <location filename="../src/carcass/LotClosing.cpp" line="+77"/>
         <source>Deseja Encerrar o Lote?</source>
         <translation>¿Desea Cerrar el Lote?</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>¡Es Necesario Informar el Lote!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
@@ -118,11 +118,12 @@
         <translation>Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra para la Facturación.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Este processo irá remover os Preços do Lote! Deseja continuar?</source>
         <translation>¡Este proceso eliminará los Precios del Lote! ¿Desea continuar?</translation>
     </message>
@@ -136,6 +137,14 @@
     </message>
 </context>
 <context>
+    <name>LotLock</name>
+    <message>
+        <location filename="../src/carcass/LotLock.cpp" line="+35"/>
+        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
+        <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
+    </message>
+</context>
+<context>
     <name>WeighingDeleteRules</name>
     <message>
         <location filename="../src/carcass/WeighingDeleteRules.cpp" line="+17"/>
@@ -143,12 +152,12 @@
         <translation>¡Es necesario informar el lote!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Este Lote já está encerrado. Portanto não pode ser alterado.</source>
         <translation>Este Lote ya está cerrado. Por lo tanto no puede ser modificado.</translation>
     </message>
@@ -158,11 +167,12 @@
         <translation>Para modificarlo, haga clic en el botón &quot;Liberar&quot;.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
         <translation>¡Atención! Utilice la opción Deshacer Importación para Lotes con Pesajes de Faena Importados </translation>
     </message>
@@ -175,16 +185,9 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/WeighingPostRules.cpp" line="+48"/>
+        <location filename="../src/carcass/WeighingPostRules.cpp" line="+51"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
-    </message>
-</context>
-<context>
-    <name>LotLock</name>
-    <message>
-        <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
-        <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
     </message>
 </context>
 </TS>

@@ -2,24 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>InconsistencyReport</name>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="17"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="18"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="20"/>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="22"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="23"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="24"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="25"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="26"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="27"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="32"/>
+        <source>Velor - Sistemas Corporativos - RB</source>
+        <translation>Velor - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="33"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/InconsistencyReport.cpp" line="34"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="101"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="103"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="102"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="104"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="103"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="105"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_Erro.cpp" line="104"/>
+        <location filename="../src/errors/TF_Erro.cpp" line="106"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
@@ -32,100 +95,49 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="26"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="33"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="120"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="136"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="121"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="137"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="122"/>
+        <location filename="../src/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="138"/>
         <source>Imprimir o relatório</source>
         <translation>Imprimir el informe</translation>
-    </message>
-</context>
-<context>
-    <name>InconsistencyReport</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación de Inconsistencias de Contabilización</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Período:</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Velor - Sistemas Corporativos - RB</source>
-        <translation>Velor - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
     </message>
 </context>
 </TS>

@@ -2,78 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>Dialogs</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>Could not write the file %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
-        <source>Advertência</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
-        <source>&amp;Aborta</source>
-        <translation>&amp;Abort</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DatabaseError</name>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="42"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="45"/>
         <source>A conexão com o banco de dados foi perdida.</source>
         <translation>The connection to the database was lost.</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="43"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="46"/>
         <source>O banco de dados recusou o comando.</source>
         <translation>The database refused the statement.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="40"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>Advertência</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="38"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordChangedError</name>
     <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="48"/>
         <source>Os dados atuais do registro foram recarregados.</source>
         <translation>The record&apos;s current data was reloaded.</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="44"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="47"/>
         <source>Atenção! Este registro foi alterado ou excluído em outra estação.</source>
         <translation>Attention! This record was changed or deleted at another station.</translation>
     </message>
@@ -81,57 +83,57 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="118"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="119"/>
         <source>Gravar e inserir um registro</source>
         <translation>Save and insert a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="126"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
         <source>Gravar e fechar a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="128"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="124"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="129"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="131"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="127"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="132"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="128"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="133"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="129"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="138"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="134"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="143"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="139"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
@@ -139,93 +141,189 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="185"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="190"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="192"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="193"/>
         <source>Altera o registro corrente</source>
         <translation>Edits the current record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="195"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="192"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="198"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="195"/>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="199"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="201"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="200"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Pesquisa</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="198"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="199"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="203"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="201"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="205"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="206"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the checking report</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="204"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="208"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="205"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="209"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="211"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="215"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="137"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="138"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="139"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="140"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="141"/>
+        <source>Insere um critério</source>
+        <translation>Inserts a criterion</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
+        <source>Exclui o critério</source>
+        <translation>Deletes the criterion</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="234"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../src/forms/TF_Global_Form5.cpp" line="29"/>
+        <location filename="../src/forms/TF_Global_Form5.cpp" line="24"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="73"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="74"/>
+        <source> VELOR - Sistemas Corporativos</source>
+        <translation> VELOR - Corporate Systems</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="75"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="76"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
     </message>
 </context>
 <context>
@@ -240,84 +338,6 @@
         <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
-    </message>
-</context>
-<context>
-    <name>TF_FiltroGlobal2</name>
-    <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Critério de Seleção</source>
-        <translation>Selection Criteria</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Insere um critério</source>
-        <translation>Inserts a criterion</translation>
-    </message>
-    <message>
-        <source>Exclui o critério</source>
-        <translation>Deletes the criterion</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>Operador</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Data Inválida!</source>
-        <translation>Invalid Date!</translation>
-    </message>
-    <message>
-        <source>Formato válido : DD/MM/AAAA</source>
-        <translation>Valid format : DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>Error in the Selection Criteria!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Report Title</translation>
-    </message>
-    <message>
-        <source> VELOR - Sistemas Corporativos</source>
-        <translation> VELOR - Corporate Systems</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Page:</translation>
-    </message>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Salvar em PDF</source>
-        <translation>Save as PDF</translation>
     </message>
 </context>
 </TS>

@@ -2,78 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>Dialogs</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No fue posible grabar el archivo %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
-        <source>Confirmação</source>
-        <translation>Confirmación</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="33"/>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
-        <source>Informação</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
-        <source>Advertência</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
-        <source>Cancela</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
-        <source>&amp;Aborta</source>
-        <translation>&amp;Abortar</translation>
-    </message>
-    <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>DatabaseError</name>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="42"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="45"/>
         <source>A conexão com o banco de dados foi perdida.</source>
         <translation>Se perdió la conexión con la base de datos.</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="43"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="46"/>
         <source>O banco de dados recusou o comando.</source>
         <translation>La base de datos rechazó el comando.</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="40"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="34"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="35"/>
+        <source>Advertência</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="36"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="37"/>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Abortar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="38"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordChangedError</name>
     <message>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="48"/>
         <source>Os dados atuais do registro foram recarregados.</source>
         <translation>Se recargaron los datos actuales del registro.</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="44"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="47"/>
         <source>Atenção! Este registro foi alterado ou excluído em outra estação.</source>
         <translation>¡Atención! Este registro fue modificado o eliminado en otra estación.</translation>
     </message>
@@ -81,57 +83,57 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="118"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="123"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="119"/>
         <source>Gravar e inserir um registro</source>
         <translation>Grabar e insertar un registro</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
         <source>&amp;Grava</source>
         <translation>&amp;Grava</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="126"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
         <source>Gravar e fechar a tela</source>
         <translation>Grabar y cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="128"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="124"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="129"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="125"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="131"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="127"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="132"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="128"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="133"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="129"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="138"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="134"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_DetailGrid5.cpp" line="143"/>
+        <location filename="../src/forms/TF_DetailGrid5.cpp" line="139"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
@@ -139,93 +141,189 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="185"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="186"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="190"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="188"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="192"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edita</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="189"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="193"/>
         <source>Altera o registro corrente</source>
         <translation>Edita el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="191"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="195"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="192"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="194"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="198"/>
         <source>&amp;Localiza</source>
         <translation>En&amp;contra</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="195"/>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="197"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="199"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="201"/>
         <source>Localiza um registro</source>
         <translation>Encuentra un registro</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="196"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="200"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Pesquisa</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="198"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="199"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="203"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="201"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="205"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="206"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime informe de conferencia</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="204"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="208"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="205"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="209"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_EntryGrid5.cpp" line="211"/>
+        <location filename="../src/forms/TF_EntryGrid5.cpp" line="215"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="137"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="138"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="139"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="140"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="141"/>
+        <source>Insere um critério</source>
+        <translation>Inserta un criterio</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
+        <source>Exclui o critério</source>
+        <translation>Elimina el criterio</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="234"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../src/forms/TF_Global_Form5.cpp" line="29"/>
+        <location filename="../src/forms/TF_Global_Form5.cpp" line="24"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="73"/>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="74"/>
+        <source> VELOR - Sistemas Corporativos</source>
+        <translation> VELOR - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="75"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="76"/>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <source>Salvar em PDF</source>
+        <translation>Guardar en PDF</translation>
     </message>
 </context>
 <context>
@@ -240,84 +338,6 @@
         <location filename="../src/forms/TF_Single_Form5.cpp" line="56"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TF_FiltroGlobal2</name>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Critério de Seleção</source>
-        <translation>Criterio de Selección</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Insere um critério</source>
-        <translation>Inserta un criterio</translation>
-    </message>
-    <message>
-        <source>Exclui o critério</source>
-        <translation>Elimina el criterio</translation>
-    </message>
-    <message>
-        <source>Campo</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Operador</source>
-        <translation>Operador</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Data Inválida!</source>
-        <translation>¡Fecha Inválida!</translation>
-    </message>
-    <message>
-        <source>Formato válido : DD/MM/AAAA</source>
-        <translation>Formato válido : DD/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>¡Error en el Criterio de Selección!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Título del Informe</translation>
-    </message>
-    <message>
-        <source> VELOR - Sistemas Corporativos</source>
-        <translation> VELOR - Sistemas Corporativos</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Página:</translation>
-    </message>
-    <message>
-        <source>Visualização</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Salvar em PDF</source>
-        <translation>Guardar en PDF</translation>
     </message>
 </context>
 </TS>

@@ -42,22 +42,22 @@
 <context>
     <name>ImportCheckListDialog</name>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="18"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="17"/>
         <source>Verificação do Arquivo</source>
         <translation>File Check</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="25"/>
         <source>&amp;Copiar</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="27"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
         <source>&amp;Salvar...</source>
         <translation>&amp;Save...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="30"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="29"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
@@ -103,12 +103,12 @@
         <translation>Weighing Class not registered for the selected company.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="244"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="252"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>Operation not allowed! The number of animals given(%1) exceeds the remaining quantity of the Lot (%2), (Received = %3) - (Weighed = %4)!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="253"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="261"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>

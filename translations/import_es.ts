@@ -42,22 +42,22 @@
 <context>
     <name>ImportCheckListDialog</name>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="18"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="17"/>
         <source>Verificação do Arquivo</source>
         <translation>Verificación del Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="25"/>
         <source>&amp;Copiar</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="27"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="26"/>
         <source>&amp;Salvar...</source>
         <translation>&amp;Guardar...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="30"/>
+        <location filename="../src/carcass/ImportCheckListDialog.cpp" line="29"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -103,12 +103,12 @@
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="244"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="252"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>¡Operación no permitida! La cantidad de animales informada(%1) superó la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4)!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="253"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="261"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>

@@ -4,58 +4,58 @@
 <context>
     <name>ImportCommand</name>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="116"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="117"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="122"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="124"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="125"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="145"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="161"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="146"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="162"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>no fue posible grabar %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="149"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
         <source>pesagens gravadas em %1</source>
         <translation>pesajes grabados en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="162"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="163"/>
         <source>ficha do lote gravada em %1</source>
         <translation>ficha del lote grabada en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="188"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="189"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problema(s); %2 canal(es) se importarían en el lote %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="198"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="199"/>
         <source>gravando</source>
         <translation>grabando</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="198"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="199"/>
         <source>lendo</source>
         <translation>leyendo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="210"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="211"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>
     </message>
@@ -63,132 +63,132 @@
 <context>
     <name>ImportOptions</name>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação.</source>
         <translation>Importa un archivo de pesajes en un lote de faena, con las reglas del diálogo de importación.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="47"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="39"/>
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="42"/>
         <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP.</source>
         <translation>postgresql://usuario[:contraseña]@servidor[:puerto]/base, o la carpeta de una base de datos SQLite del ERP.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="51"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
         <source>url-ou-pasta</source>
         <translation>url-o-carpeta</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="44"/>
         <source>A empresa do lote.</source>
         <translation>La empresa del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
         <source>A data de abate do lote.</source>
         <translation>La fecha de faena del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
         <source>dd/mm/aaaa</source>
         <translation>dd/mm/aaaa</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="54"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
         <source>O número do lote nessa data.</source>
         <translation>El número del lote en esa fecha.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="56"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
         <source>Lista todos os problemas do arquivo e não grava nada.</source>
         <translation>Lista todos los problemas del archivo y no graba nada.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="57"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="49"/>
         <source>O usuário do banco de dados.</source>
         <translation>El usuario de la base de datos.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="57"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="49"/>
         <source>NOME</source>
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="60"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
         <source>Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba los pesajes del lote en una planilla (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
         <source>SAIDA.csv</source>
         <translation>SALIDA.csv</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="64"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="56"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba la ficha del lote en PDF (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="64"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="56"/>
         <source>SAIDA.pdf</source>
         <translation>SALIDA.pdf</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="66"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="58"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>O arquivo de pesagens.</source>
         <translation>El archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>[ARQUIVO]</source>
         <translation>[ARCHIVO]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="77"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="88"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="82"/>
         <source>--database é obrigatório.</source>
         <translation>--database es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="92"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="86"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="97"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="91"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date debe ser una fecha escrita dd/mm/aaaa.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="101"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="95"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="108"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="102"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>Se espera un archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="113"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="107"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check necesita un archivo de pesajes.</translation>
     </message>

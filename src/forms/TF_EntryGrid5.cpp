@@ -45,6 +45,7 @@ namespace {
     QT_TRANSLATE_NOOP("DatabaseError", "A conexão com o banco de dados foi perdida."),
     QT_TRANSLATE_NOOP("DatabaseError", "O banco de dados recusou o comando."),
     QT_TRANSLATE_NOOP("RecordChangedError", "Atenção! Este registro foi alterado ou excluído em outra estação."),
+    QT_TRANSLATE_NOOP("RecordChangedError", "Os dados atuais do registro foram recarregados."),
 };
 
 TF_EntryGrid5::FilterDialogFactory &filterDialogFactory()
