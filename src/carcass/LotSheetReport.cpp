@@ -21,27 +21,6 @@ QString weightText(const Decimal &value)
     return QLocale().toString(value.rounded(2).toDouble(), 'f', 2);
 }
 
-ReportItem label(const QString &name, const QString &text, const QRectF &rect, double points, bool bold = false,
-                 Qt::Alignment alignment = Qt::AlignLeft)
-{
-    ReportItem item;
-    item.name = name;
-    item.text = text;
-    item.rect = rect;
-    item.font = reportFont(points, bold);
-    item.alignment = alignment;
-    return item;
-}
-
-ReportItem rule(const QString &name, double top)
-{
-    ReportItem item;
-    item.name = name;
-    item.kind = ReportItem::Kind::Rule;
-    item.rect = QRectF(0, top, 0, 0);
-    return item;
-}
-
 struct TableColumn
 {
     const char *field;
@@ -89,15 +68,17 @@ LotSheetReport::~LotSheetReport() = default;
 void LotSheetReport::buildFirstPage(const LotSheet &sheet)
 {
     const LotSheet::Header &h = sheet.header();
-    ReportItem &title = pageHeader.add(label(QStringLiteral("lbTitulo"), tr("Ficha do Lote"), {0, 2, 0, 0}, 14, true));
+    ReportItem &title =
+        pageHeader.add(ReportItem::label(QStringLiteral("lbTitulo"), tr("Ficha do Lote"), {0, 2, 0, 0}, 14, true));
     title.bandAlign = ReportItem::BandAlign::Left;
-    pageHeader.add(rule(QStringLiteral("rlTitulo"), 10));
+    pageHeader.add(ReportItem::rule(QStringLiteral("rlTitulo"), 10));
     m_laterPageHeight = 12;
 
     const auto field = [&](const QString &name, const QString &caption, const QString &value, double left, double top,
                            double captionWidth) {
-        pageHeader.add(label(name + QStringLiteral("Caption"), caption, {left, top, captionWidth, 0}, 9, true));
-        pageHeader.add(label(name, value, {left + captionWidth, top, 60, 0}, 9));
+        pageHeader.add(
+            ReportItem::label(name + QStringLiteral("Caption"), caption, {left, top, captionWidth, 0}, 9, true));
+        pageHeader.add(ReportItem::label(name, value, {left + captionWidth, top, 60, 0}, 9));
         m_firstPageOnly << name + QStringLiteral("Caption") << name;
     };
     field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
@@ -109,13 +90,14 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 38);
     field(QStringLiteral("lbPesadas"), tr("Pesadas:"), QString::number(h.weighed), 70, 27, 17);
     field(QStringLiteral("lbMortas"), tr("Mortas:"), QString::number(h.dead), 125, 27, 15);
-    pageHeader.add(rule(QStringLiteral("rlCabecalho"), 33));
+    pageHeader.add(ReportItem::rule(QStringLiteral("rlCabecalho"), 33));
     m_firstPageOnly << QStringLiteral("rlCabecalho");
 
     double top = addTotals(35, tr("Totais por classe de peso"), sheet.byClass(), true);
     top = addTotals(top + 2, tr("Totais por espécie"), sheet.bySpecies(), false);
 
-    pageHeader.add(label(QStringLiteral("lbHistograma"), tr("Histograma dos pesos das carcaças (kg)"), {0, top + 2, 150, 0}, 9, true));
+    pageHeader.add(ReportItem::label(QStringLiteral("lbHistograma"), tr("Histograma dos pesos das carcaças (kg)"),
+                                     {0, top + 2, 150, 0}, 9, true));
     ReportItem chart;
     chart.name = QStringLiteral("imHistograma");
     chart.kind = ReportItem::Kind::Image;
@@ -134,7 +116,7 @@ double LotSheetReport::addTotals(double top, const QString &title, const QList<L
         pageHeader.add(item);
         m_firstPageOnly << item.name;
     };
-    add(label(prefix + QStringLiteral("Titulo"), title, {0, top, 120, 0}, 9, true));
+    add(ReportItem::label(prefix + QStringLiteral("Titulo"), title, {0, top, 120, 0}, 9, true));
     top += 5;
     const QString names[] = {bounds ? tr("Classe") : tr("Espécie"), tr("Faixa (kg)"), tr("Cabeças"), tr("Peso (kg)"),
                              tr("Média (kg)")};
@@ -145,13 +127,13 @@ double LotSheetReport::addTotals(double top, const QString &title, const QList<L
                 continue;
             QRectF cell = cells[i];
             cell.moveTop(top);
-            add(label(QStringLiteral("%1%2_%3").arg(name).arg(int(top * 10)).arg(i), texts.at(i), cell, 8, bold,
-                      i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+            add(ReportItem::label(QStringLiteral("%1%2_%3").arg(name).arg(int(top * 10)).arg(i), texts.at(i), cell, 8,
+                                  bold, i < 2 ? Qt::AlignLeft : Qt::AlignRight));
         }
         top += LineHeight;
     };
     row(prefix, QStringList(std::begin(names), std::end(names)), true);
-    add(rule(prefix + QStringLiteral("Linha"), top - 0.3));
+    add(ReportItem::rule(prefix + QStringLiteral("Linha"), top - 0.3));
     int heads = 0;
     Decimal weight;
     const auto mean = [](const Decimal &w, int n) {
@@ -177,7 +159,8 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
         const QString field = QLatin1String(c.field);
         m_rows->addField(field);
         const Qt::Alignment alignment = c.right ? Qt::AlignRight : Qt::AlignLeft;
-        columnHeader.add(label(QStringLiteral("h") + field, tr(c.title), {c.left, 1, c.width, 0}, 8, true, alignment));
+        columnHeader.add(
+            ReportItem::label(QStringLiteral("h") + field, tr(c.title), {c.left, 1, c.width, 0}, 8, true, alignment));
         ReportItem item;
         item.name = field;
         item.kind = ReportItem::Kind::DataText;
@@ -187,7 +170,7 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
         item.alignment = alignment;
         detail.add(item);
     }
-    columnHeader.add(rule(QStringLiteral("rlColunas"), 5.5));
+    columnHeader.add(ReportItem::rule(QStringLiteral("rlColunas"), 5.5));
 
     m_rows->setCachedUpdates(true);
     m_rows->open();
@@ -209,13 +192,13 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
 void LotSheetReport::buildFooter()
 {
     pageFooter.setHeight(5);
-    pageFooter.add(rule(QStringLiteral("rlRodape"), 0.3));
-    pageFooter.add(label(QStringLiteral("lbEmissao"), tr("Emissão:"), {100, 1, 15, 0}, 9));
-    ReportItem issued = label(QStringLiteral("svEmissao"), QString(), {117, 1, 40, 0}, 9);
+    pageFooter.add(ReportItem::rule(QStringLiteral("rlRodape"), 0.3));
+    pageFooter.add(ReportItem::label(QStringLiteral("lbEmissao"), tr("Emissão:"), {100, 1, 15, 0}, 9));
+    ReportItem issued = ReportItem::label(QStringLiteral("svEmissao"), QString(), {117, 1, 40, 0}, 9);
     issued.kind = ReportItem::Kind::DateTime;
     pageFooter.add(issued);
-    pageFooter.add(label(QStringLiteral("lbPagina"), tr("Pag.:"), {168, 1, 10, 0}, 9));
-    ReportItem page = label(QStringLiteral("svPagina"), QString(), {0, 1, 0, 0}, 9);
+    pageFooter.add(ReportItem::label(QStringLiteral("lbPagina"), tr("Pag.:"), {168, 1, 10, 0}, 9));
+    ReportItem page = ReportItem::label(QStringLiteral("svPagina"), QString(), {0, 1, 0, 0}, 9);
     page.kind = ReportItem::Kind::PageNumber;
     page.bandAlign = ReportItem::BandAlign::Right;
     pageFooter.add(page);

@@ -53,19 +53,8 @@ const Column detailColumns[] = {
 
 ReportItem textItem(const Text &t)
 {
-    ReportItem item;
-    item.name = QLatin1String(t.name);
-    item.rect = t.rect;
-    item.font = reportFont(t.points, t.bold, t.italic);
-    item.text = QString::fromUtf8(t.text);
-    return item;
-}
-
-ReportItem rule(double top)
-{
-    ReportItem item;
-    item.kind = ReportItem::Kind::Rule;
-    item.rect = QRectF(0, top, 0, 0);
+    ReportItem item = ReportItem::label(QLatin1String(t.name), QString::fromUtf8(t.text), t.rect, t.points, t.bold);
+    item.font.setItalic(t.italic);
     return item;
 }
 
@@ -81,7 +70,7 @@ InconsistencyReport::InconsistencyReport(QObject *parent) : BandedReport(parent)
         pageHeader.add(textItem(t));
     pageHeader.item(QStringLiteral("ppLabel1"))->bandAlign = ReportItem::BandAlign::Right;
     for (double top : headerRules)
-        pageHeader.add(rule(top));
+        pageHeader.add(ReportItem::rule(QString(), top));
 
     detail.setHeight(3.7);
     for (const Column &c : detailColumns) {
@@ -96,7 +85,7 @@ InconsistencyReport::InconsistencyReport(QObject *parent) : BandedReport(parent)
     }
 
     pageFooter.setHeight(5);
-    pageFooter.add(rule(0.3));
+    pageFooter.add(ReportItem::rule(QString(), 0.3));
     for (const Text &t : footerTexts)
         pageFooter.add(textItem(t));
     ReportItem issued = textItem({"ppSystemVariable1", "", {114, 1, 40, 0}, 9});

@@ -12,13 +12,10 @@ TF_Relatorio_Default5::LogoSource &logoSource()
     return source;
 }
 
+// The frame's texts are filled in later (title, product line, captions).
 ReportItem label(const QString &name, const QRectF &rect, double points = 10)
 {
-    ReportItem item;
-    item.name = name;
-    item.rect = rect;
-    item.font = reportFont(points);
-    return item;
+    return ReportItem::label(name, QString(), rect, points);
 }
 
 } // namespace
@@ -38,16 +35,10 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *parent) : BandedReport(par
     ReportItem title = label(QStringLiteral("QRLabel1"), QRectF(0, 6.9, 0, 0), 14);
     title.bandAlign = ReportItem::BandAlign::Right;
     pageHeader.add(title);
-    ReportItem rule;
-    rule.name = QStringLiteral("QRShape2");
-    rule.kind = ReportItem::Kind::Rule;
-    rule.rect = QRectF(0, 13, 0, 0);
-    pageHeader.add(rule);
+    pageHeader.add(ReportItem::rule(QStringLiteral("QRShape2"), 13));
 
     pageFooter.setHeight(8.7);
-    rule.name = QStringLiteral("ShapeRodape");
-    rule.rect = QRectF(0, 1.1, 0, 0);
-    pageFooter.add(rule);
+    pageFooter.add(ReportItem::rule(QStringLiteral("ShapeRodape"), 1.1));
     ReportItem product = label(QStringLiteral("QRLabel4"), QRectF(0, 2.1, 0, 0));
     product.bandAlign = ReportItem::BandAlign::Left;
     pageFooter.add(product);

@@ -38,6 +38,27 @@ Qt::Alignment alignmentOf(const ReportItem &item)
 
 } // namespace
 
+ReportItem ReportItem::label(const QString &name, const QString &text, const QRectF &rect, double points, bool bold,
+                             Qt::Alignment alignment)
+{
+    ReportItem item;
+    item.name = name;
+    item.text = text;
+    item.rect = rect;
+    item.font = reportFont(points, bold);
+    item.alignment = alignment;
+    return item;
+}
+
+ReportItem ReportItem::rule(const QString &name, double top)
+{
+    ReportItem item;
+    item.name = name;
+    item.kind = Kind::Rule;
+    item.rect = QRectF(0, top, 0, 0);
+    return item;
+}
+
 QFont reportFont(double points, bool bold, bool italic)
 {
     QFont font(QStringLiteral("Arial"));

@@ -32,6 +32,12 @@ struct ReportItem
     BandAlign bandAlign = BandAlign::None;
     bool enabled = true;
     int tag = 0;
+
+    // A text in the reports' typeface at `points`.
+    static ReportItem label(const QString &name, const QString &text, const QRectF &rect, double points,
+                            bool bold = false, Qt::Alignment alignment = Qt::AlignLeft);
+    // A line across the band's whole width, `top` millimetres down.
+    static ReportItem rule(const QString &name, double top);
 };
 
 // A horizontal strip of the page: a page header or footer printed on every page, a column
