@@ -1,5 +1,8 @@
 #include "ArgumentScan.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
+
 namespace ArgumentScan {
 
 QString valueOf(const QStringList &arguments, const QString &name)
@@ -22,6 +25,13 @@ int language(const QStringList &arguments)
     bool ok = false;
     const int value = valueOf(arguments, QStringLiteral("language")).trimmed().toInt(&ok);
     return ok && value >= 1 && value <= 3 ? value : 1;
+}
+
+QString helpText(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QString program = arguments.value(0);
+    return parser.helpText().replace(QStringLiteral(": %1 ").arg(program),
+                                     QStringLiteral(": %1 ").arg(QFileInfo(program).fileName()));
 }
 
 } // namespace ArgumentScan

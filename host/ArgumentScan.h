@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 // What a command line asks for before it is parsed, and before an application object exists:
-// the language its help and errors are to be written in, whether it needs a GUI application.
+// the language its help and errors are to be written in, whether it needs a GUI application;
+// and the help the commands print.
 namespace ArgumentScan {
 
 // The value given to `--name` (or `--name=value`); a null text when the option is not there, an
@@ -14,5 +17,8 @@ QString valueOf(const QStringList &arguments, const QString &name);
 // The language `--language` names: 1 Portuguese, 2 Spanish, 3 English; 1 when it names none or
 // a wrong one (the parser refuses the wrong one later, in Portuguese).
 int language(const QStringList &arguments);
+
+// The parser's help, naming the program by its file name rather than the path it was run by.
+QString helpText(const QCommandLineParser &parser, const QStringList &arguments);
 
 } // namespace ArgumentScan

@@ -1,7 +1,8 @@
 #include "HostOptions.h"
 
+#include "ArgumentScan.h"
+
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 bool HostOptions::isPostgres() const
 {
@@ -52,12 +53,8 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
         return false;
     }
     if (parser.isSet(help)) {
-        // Read before any application object exists, the parser does not know the program's name.
         if (helpText)
-            *helpText = parser.helpText()
-                            .replace(QLatin1String("<executable_name>"), QFileInfo(arguments.value(0)).fileName())
-                            .replace(QStringLiteral(": %1 ").arg(arguments.value(0)),
-                                     QStringLiteral(": %1 ").arg(QFileInfo(arguments.value(0)).fileName()));
+            *helpText = ArgumentScan::helpText(parser, arguments);
         return true;
     }
     HostOptions o;

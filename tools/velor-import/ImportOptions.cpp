@@ -3,7 +3,6 @@
 #include "ArgumentScan.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 namespace {
 
@@ -71,10 +70,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     }
     if (parser.isSet(help)) {
         if (helpText)
-            *helpText = parser.helpText()
-                            .replace(QLatin1String("<executable_name>"), QFileInfo(arguments.value(0)).fileName())
-                            .replace(QStringLiteral(": %1 ").arg(arguments.value(0)),
-                                     QStringLiteral(": %1 ").arg(QFileInfo(arguments.value(0)).fileName()));
+            *helpText = ArgumentScan::helpText(parser, arguments);
         return true;
     }
     o.database = parser.value(database).trimmed();
