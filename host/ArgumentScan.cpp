@@ -20,11 +20,17 @@ QString valueOf(const QStringList &arguments, const QString &name)
     return {};
 }
 
-int language(const QStringList &arguments)
+bool isLanguage(const QString &text, int &language)
 {
     bool ok = false;
-    const int value = valueOf(arguments, QStringLiteral("language")).trimmed().toInt(&ok);
-    return ok && value >= 1 && value <= 3 ? value : 1;
+    language = text.trimmed().toInt(&ok);
+    return ok && language >= 1 && language <= 3;
+}
+
+int language(const QStringList &arguments)
+{
+    int value = 1;
+    return isLanguage(valueOf(arguments, QStringLiteral("language")), value) ? value : 1;
 }
 
 QString helpText(const QCommandLineParser &parser, const QStringList &arguments)

@@ -14,6 +14,9 @@ namespace ArgumentScan {
 // empty one when it has no value.
 QString valueOf(const QStringList &arguments, const QString &name);
 
+// Whether `text` names a language (1 Portuguese, 2 Spanish, 3 English), put in `language`.
+bool isLanguage(const QString &text, int &language);
+
 // The language `--language` names: 1 Portuguese, 2 Spanish, 3 English; 1 when it names none or
 // a wrong one (the parser refuses the wrong one later, in Portuguese).
 int language(const QStringList &arguments);

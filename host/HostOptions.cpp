@@ -65,12 +65,11 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
     }
     o.createDemo = parser.isSet(createDemo);
 
-    bool ok = false;
-    o.language = parser.value(language).trimmed().toInt(&ok);
-    if (!ok || o.language < 1 || o.language > 3) {
+    if (!ArgumentScan::isLanguage(parser.value(language), o.language)) {
         error = tr("--language deve ser 1, 2 ou 3.");
         return false;
     }
+    bool ok = false;
     o.company = parser.value(company).trimmed().toInt(&ok);
     if (!ok || o.company < 1) {
         error = tr("--company deve ser um número inteiro positivo.");

@@ -13,13 +13,6 @@ bool positive(const QString &text, int &value)
     return ok && value > 0;
 }
 
-bool languageNumber(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok && value >= 1 && value <= 3;
-}
-
 const QString LanguageOption = QStringLiteral("language");
 const QString LotSheetOption = QStringLiteral("lot-sheet");
 
@@ -64,7 +57,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
         return false;
     }
     ImportOptions o;
-    if (!languageNumber(parser.value(languageOption), o.language)) {
+    if (!ArgumentScan::isLanguage(parser.value(languageOption), o.language)) {
         error = tr("--language deve ser 1, 2 ou 3.");
         return false;
     }
