@@ -45,22 +45,22 @@
         <translation>Lot Sheet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="396"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Lot S&amp;heet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="558"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="559"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="383"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
@@ -80,77 +80,77 @@
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="392"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="393"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="394"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Import Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="399"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
         <source>Exportar &amp;CSV</source>
         <translation>Export &amp;CSV</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="401"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="402"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="403"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Search the lot (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="405"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
         <source>Data do Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
         <source>Horário de Início</source>
         <translation>Start Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
         <source>Horário de Término</source>
         <translation>End Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
         <source>Total de Cabeças</source>
         <translation>Total Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
         <source>Peso Total</source>
         <translation>Total Weight</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="413"/>
         <source>Média (Peso)</source>
         <translation>Average (Weight)</translation>
     </message>
@@ -201,39 +201,39 @@
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="426"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
         <source>Li&amp;berar</source>
         <translation>&amp;Release</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="428"/>
         <source>&amp;Encerrar</source>
         <translation>&amp;Close Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="433"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="435"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Import Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="591"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="592"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="839"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="840"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>The function &quot;%1&quot; is not available yet.</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="168"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="848"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="857"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="849"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="858"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
     </message>

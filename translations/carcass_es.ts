@@ -45,22 +45,22 @@
         <translation>Ficha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Muestra la ficha del lote: totales, histograma de los pesos y canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="396"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Fic&amp;ha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="558"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="559"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="383"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
         <source>Carcaça Pesagem</source>
         <translation>Pesaje de Canales</translation>
     </message>
@@ -80,77 +80,77 @@
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
         <source>Carrega o lote</source>
         <translation>Carga el lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="392"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="393"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="394"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Configurar Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="399"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
         <source>Exportar &amp;CSV</source>
         <translation>Exportar &amp;CSV</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="401"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Graba los pesajes del lote en una hoja de cálculo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="402"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="403"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Busca el lote (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="405"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
         <source>Data do Abate</source>
         <translation>Fecha de Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
         <source>Horário de Início</source>
         <translation>Hora de Inicio</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
         <source>Horário de Término</source>
         <translation>Hora de Término</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
         <source>Total de Cabeças</source>
         <translation>Total de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
         <source>Peso Total</source>
         <translation>Peso Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="413"/>
         <source>Média (Peso)</source>
         <translation>Promedio (Peso)</translation>
     </message>
@@ -201,39 +201,39 @@
         <translation>Clasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="426"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
         <source>Li&amp;berar</source>
         <translation>Li&amp;berar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="428"/>
         <source>&amp;Encerrar</source>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="433"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Deshacer Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="435"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Importar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="591"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="592"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="839"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="840"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>La función &quot;%1&quot; aún no está disponible.</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="168"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="848"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="857"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="849"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="858"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>¡Atención! ¡Lote no seleccionado!</translation>
     </message>

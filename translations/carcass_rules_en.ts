@@ -103,7 +103,7 @@
         <translation>The Lot must be given!</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
@@ -131,7 +131,7 @@
 <context>
     <name>LotExhaustionCheck</name>
     <message>
-        <location filename="../src/carcass/LotExhaustionCheck.cpp" line="+48"/>
+        <location filename="../src/carcass/LotExhaustionCheck.cpp" line="+45"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>Operation not allowed! The number of animals given(%1) exceeds the Lot&apos;s remaining number (%2), (Received = %3) - (Weighed = %4)!</translation>
     </message>

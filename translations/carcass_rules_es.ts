@@ -103,7 +103,7 @@
         <translation>¡Es Necesario Informar el Lote!</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
@@ -131,7 +131,7 @@
 <context>
     <name>LotExhaustionCheck</name>
     <message>
-        <location filename="../src/carcass/LotExhaustionCheck.cpp" line="+48"/>
+        <location filename="../src/carcass/LotExhaustionCheck.cpp" line="+45"/>
         <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
         <translation>¡Operación no permitida! ¡La cantidad de animales informada(%1) superó la cantidad restante del Lote (%2), (Recibidos = %3) - (Pesados = %4)!</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CarcassGeneration</name>
     <message>
-        <location filename="../src/carcass/CarcassGeneration.cpp" line="78"/>
+        <location filename="../src/carcass/CarcassGeneration.cpp" line="84"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing classification not registered for the selected company.</translation>
     </message>

@@ -93,22 +93,17 @@
         <translation>Line %1: the value of &quot;%2&quot; is missing; it was neither imported from the file nor configured as a default.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="168"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="166"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>Attention! The file contains no weighing line. Nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="236"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="234"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing Class not registered for the selected company.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="252"/>
-        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
-        <translation>Operation not allowed! The number of animals given(%1) exceeds the remaining quantity of the Lot (%2), (Received = %3) - (Weighed = %4)!</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="261"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="248"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>

@@ -93,22 +93,17 @@
         <translation>Línea %1: falta el valor de &quot;%2&quot;, que no se importó del archivo ni se configuró como predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="168"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="166"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>¡Atención! El archivo no contiene ninguna línea de pesaje. No se importó nada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="236"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="234"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="252"/>
-        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
-        <translation>¡Operación no permitida! La cantidad de animales informada(%1) superó la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4)!</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/ImportRun.cpp" line="261"/>
+        <location filename="../src/carcass/ImportRun.cpp" line="248"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>

@@ -24,6 +24,12 @@ namespace {
 
 const QString sequence = QStringLiteral("VELOR_PEC.SQ_CARCACA_PESAGEM");
 
+// The lot has no heads left for a chunk; carries the refusal out of the chunk's transaction.
+struct HeadsRefused
+{
+    QString text;
+};
+
 // Generated carcasses are classified with this nominal weight: the lowest class.
 const Decimal nominalWeight = Decimal::fromUnits(1, 2);
 
@@ -181,9 +187,12 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
         TransactionGuard transaction(m_db);
         // Under the lot's lock the last number cannot move until this chunk is committed.
         lockOpenLot(request.idLoteAbate);
-        if (request.checkHeadsLeft
-            && LotExhaustionCheck(m_db, 0).VerificarLoteEsgotado(request.idLoteAbate, double(to - from)))
-            throw Abort();
+        if (request.checkHeadsLeft) {
+            const QString refusal = LotExhaustionCheck::refusal(
+                LotExhaustionCheck(m_db, 0).heads(request.idLoteAbate), double(to - from));
+            if (!refusal.isEmpty())
+                throw HeadsRefused{refusal};
+        }
         qint64 last = lastHalfCarcass(m_db, request.idLoteAbate);
         const qint64 first = last + 1;
         for (qsizetype i = from; i < to; ++i) {
@@ -209,7 +218,13 @@ int CarcassGeneration::generate(const Request &request)
     const int accepted = headsAccepted(request, refusal);
     if (accepted > 0) {
         const double classification = classificationId(request);
-        writeHeads(request, classification, ProximosSequenciais(m_db, sequence, accepted));
+        try {
+            writeHeads(request, classification, ProximosSequenciais(m_db, sequence, accepted));
+        } catch (const HeadsRefused &refused) {
+            // Told once the chunk's transaction is rolled back and the lot's lock let go.
+            Dialogs::warning(refused.text);
+            throw Abort();
+        }
     }
     if (!refusal.isEmpty())
         throw UserError(refusal);

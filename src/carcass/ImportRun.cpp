@@ -130,9 +130,7 @@ void ImportRun::firstPhase(const QStringList &lines)
     const DeParaMappings mappings = DeParaMappings::load(m_db, m_settings->codigoFornecedor);
     m_reclassification = std::make_unique<ImportReclassification>(m_db, *m_settings);
     m_classes = std::make_unique<WeightClassTable>(m_db, m_lot.codigoEmpresa);
-    const LotExhaustionCheck::Heads heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
-    m_cabecas = heads.cabecas;
-    m_pesadas = heads.pesadas;
+    m_heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
 
     // In a check, an unmapped code is a problem of its field and the line reads on, so that
     // every unmapped code of every field is found.
@@ -239,28 +237,17 @@ void ImportRun::classify(PendingCarcass &carcass) const
 
 void ImportRun::VerificaSaldoLote(double quantidade) const
 {
-    const QString refusal = saldoLoteRefusal(quantidade);
+    const QString refusal = LotExhaustionCheck::refusal(m_heads, quantidade);
     if (!refusal.isEmpty())
         throw UserError(refusal);
 }
 
-QString ImportRun::saldoLoteRefusal(double quantidade) const
-{
-    const double restantes = m_cabecas - m_pesadas;
-    if (restantes >= quantidade)
-        return {};
-    return tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade "
-              "restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
-        .arg(NumberText::plain(quantidade), NumberText::plain(restantes), NumberText::plain(m_cabecas),
-             NumberText::plain(m_pesadas));
-}
-
 void ImportRun::VerificaQuantidadeLote(double quantidade) const
 {
-    if (quantidade != m_cabecas)
+    if (quantidade != m_heads.cabecas)
         throw UserError(tr("Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do "
                            "Lote (%2)")
-                            .arg(NumberText::plain(quantidade), NumberText::plain(m_cabecas)));
+                            .arg(NumberText::plain(quantidade), NumberText::plain(m_heads.cabecas)));
 }
 
 void ImportRun::writePhase(const QStringList &lines)
@@ -287,11 +274,9 @@ void ImportRun::writePhase(const QStringList &lines)
     if (!state.found || state.encerrado)
         throw LotChangedElsewhere(LotLock::changedElsewhereText());
     step();
-    const LotExhaustionCheck::Heads heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
-    m_cabecas = heads.cabecas;
-    m_pesadas = heads.pesadas;
+    m_heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
     // The file was read with room for its animals: another station weighed heads meanwhile.
-    const QString refusal = saldoLoteRefusal(count);
+    const QString refusal = LotExhaustionCheck::refusal(m_heads, count);
     if (!refusal.isEmpty())
         throw LotChangedElsewhere(refusal);
 

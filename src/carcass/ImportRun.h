@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LotExhaustionCheck.h"
+
 #include "platform/Decimal.h"
 
 #include <QCoreApplication>
@@ -108,8 +110,6 @@ private:
     void classify(PendingCarcass &carcass) const;
     void writePhase(const QStringList &lines);
     void VerificaSaldoLote(double quantidade) const;
-    // The refusal of `quantidade` more animals; empty when the lot has room for them.
-    QString saldoLoteRefusal(double quantidade) const;
     void VerificaQuantidadeLote(double quantidade) const;
 
     QSqlDatabase m_db;
@@ -117,8 +117,7 @@ private:
     std::unique_ptr<ImportSettings> m_settings;
     std::unique_ptr<ImportReclassification> m_reclassification;
     std::unique_ptr<WeightClassTable> m_classes;
-    double m_cabecas = 0;
-    double m_pesadas = 0;
+    LotExhaustionCheck::Heads m_heads;
     int m_halves = 0;
     QList<PendingCarcass> m_pending;
     std::function<void(const Problem &)> m_problem;

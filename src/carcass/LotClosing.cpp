@@ -94,8 +94,10 @@ LotClosing::Outcome LotClosing::close(const Context &context)
 
     TransactionGuard transaction(m_db);
     // Another station may have closed the lot since it was loaded.
-    if (LotLock::lock(m_db, currentLot(context)).encerrado)
+    if (LotLock::lock(m_db, currentLot(context)).encerrado) {
+        transaction.rollback();
         refuse(LotLock::changedElsewhereText());
+    }
     ErpProcedure::call(m_db, ErpRoutines::encerrarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
@@ -140,13 +142,16 @@ LotClosing::Outcome LotClosing::release(const Context &context)
     // released it already.
     const LotLock::State state = LotLock::lock(m_db, currentLot(context));
     if (state.liberadoFaturamento) {
+        transaction.rollback();
         warnReleasedForInvoicing();
         if (m_hooks.reloadLot)
             m_hooks.reloadLot();
         return Outcome::ReleasedForInvoicing;
     }
-    if (state.found && !state.encerrado)
+    if (state.found && !state.encerrado) {
+        transaction.rollback();
         refuse(LotLock::changedElsewhereText());
+    }
     ErpProcedure::call(m_db, ErpRoutines::liberarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});

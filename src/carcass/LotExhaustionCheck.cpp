@@ -37,17 +37,24 @@ LotExhaustionCheck::Heads LotExhaustionCheck::heads(double idLoteAbate) const
     return h;
 }
 
+QString LotExhaustionCheck::refusal(const Heads &h, double quantidade)
+{
+    const double restantes = h.cabecas - h.pesadas;
+    if (restantes >= quantidade)
+        return {};
+    return tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante "
+              "do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
+        .arg(NumberText::plain(quantidade), NumberText::plain(restantes), NumberText::plain(h.cabecas),
+             NumberText::plain(h.pesadas));
+}
+
 bool LotExhaustionCheck::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) const
 {
     if (m_informarAnimaisMortos != 0)
         return false;
-    const Heads h = heads(p_IdLoteAbate);
-    const double restantes = h.cabecas - h.pesadas;
-    if (restantes >= p_Quantidade)
+    const QString text = refusal(heads(p_IdLoteAbate), p_Quantidade);
+    if (text.isEmpty())
         return false;
-    Dialogs::warning(tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante "
-                        "do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
-                         .arg(NumberText::plain(p_Quantidade), NumberText::plain(restantes),
-                              NumberText::plain(h.cabecas), NumberText::plain(h.pesadas)));
+    Dialogs::warning(text);
     return true;
 }

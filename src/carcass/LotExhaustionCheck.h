@@ -19,6 +19,10 @@ public:
     // One statement.
     Heads heads(double idLoteAbate) const;
 
+    // The refusal of `quantidade` more weighings, naming the numbers; empty when the lot has
+    // room for them.
+    static QString refusal(const Heads &heads, double quantidade);
+
     // True (after a warning naming the numbers) when the lot has fewer heads left than
     // p_Quantidade; false when it has enough or the check is switched off.
     bool VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) const;

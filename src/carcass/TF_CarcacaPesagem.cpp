@@ -324,15 +324,16 @@ void TF_CarcacaPesagem::buildQueries()
     UPD_MainTable->beforeWrite = [this](const QSqlDatabase &database, const DataSet &, const DataSet::Record &) {
         if (!LotLock::lock(database, idLoteAbate()).encerrado)
             return;
-        // What the grid holds can no longer be written: once the warning is answered, the lot
-        // is shown as it now is.
+        // What the grid holds can no longer be written. The operator is told once the write's
+        // transaction is rolled back and the lot's lock let go, and the lot is shown as it now is.
         QMetaObject::invokeMethod(this, [this] {
             ErrorGuard::run([this] {
                 MainTable->cancel();
                 B_Localiza->click();
+                WeighingDeleteRules::refuseClosedLot();
             });
         }, Qt::QueuedConnection);
-        WeighingDeleteRules::refuseClosedLot();
+        throw Abort();
     };
     MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), 0.0);
     MainTable->setDisplayFormat(QStringLiteral("PESO1"), weightFormat);

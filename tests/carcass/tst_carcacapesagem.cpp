@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
+#include "platform/db/Transaction.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -949,7 +950,9 @@ void TestCarcacaPesagem::lotStateChangedAtAnotherStation()
     typeLot(*w, 1);
     const QString stamp = TestDatabase::literal(QDateTime(m_env->today, QTime(9, 0)));
     bool acted = false;
+    bool shownUnderLock = false;
     m_env->dialogs->whileShown = [&](const ScriptedDialogs::Shown &shown) {
+        shownUnderLock = shownUnderLock || Transactions::inTransaction(w->MainTable->database());
         if (acted || shown.kind != Dialogs::Kind::Confirmation)
             return;
         acted = true;
@@ -957,6 +960,8 @@ void TestCarcacaPesagem::lotStateChangedAtAnotherStation()
     };
     button(w.get(), clicked)->click();
     QVERIFY(acted);
+    // The refusal waits for the operator only once the lot's lock is let go.
+    QVERIFY(!shownUnderLock);
     const QStringList shown = m_env->dialogs->texts().mid(1) + m_env->errors;
     QCOMPARE(shown, QStringList{refusal});
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), captionAfter);
@@ -975,10 +980,16 @@ void TestCarcacaPesagem::correctionIntoALotClosedElsewhere()
     typeIntoCell(grid, 0, u"PESO2"_s, u"150"_s);
     atOtherStation(u"UPDATE VELOR_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = %1 WHERE ID_LOTE_ABATE = 1"_s.arg(
         TestDatabase::literal(QDateTime(m_env->today, QTime(9, 0)))));
+    // The warning waits for the operator only once the lot's lock is let go.
+    bool shownUnderLock = false;
+    m_env->dialogs->whileShown = [&](const ScriptedDialogs::Shown &) {
+        shownUnderLock = shownUnderLock || Transactions::inTransaction(w->MainTable->database());
+    };
     grid->setCurrentIndex(grid->model()->index(1, 0));
-    QCOMPARE(m_env->dialogs->texts(),
-             QStringList{u"Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
-                         "Para alterá-lo, clique no botão \"Liberar\"."_s});
+    QTRY_COMPARE(m_env->dialogs->texts(),
+                 QStringList{u"Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                             "Para alterá-lo, clique no botão \"Liberar\"."_s});
+    QVERIFY(!shownUnderLock);
     QCOMPARE(weighingValue(1, u"PESO2"_s).toDouble(), 100.0);
     // The lot is shown as it now is: closed, the correction gone.
     QTRY_VERIFY(!w->MainTable->isEditing());

@@ -9,6 +9,7 @@
 #include "carcass/WeightClassLookup.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -264,17 +265,24 @@ void TestCarcassGeneration::aLotClosedMeanwhileTakesNoHeads()
 
 void TestCarcassGeneration::headsWeighedElsewhereMeanwhileAreCounted()
 {
-    // Ten heads for the lot; eight weighed, some of them after the dialog's own check.
+    // Ten heads for the lot, eight weighed: the check under the lot's lock counts them, and the
+    // refusal waits for the operator only once the lock is let go.
     receiptItem(1, 1, 10);
     pen(1, kLot, 1, 10);
     for (int n = 1; n <= 8; ++n)
         weighing({.id = 1000 + n, .lote = kLot, .classe = 11, .tipificacao = 1});
     CarcassGeneration::Request r = request(3);
     r.checkHeadsLeft = true;
+    bool shownUnderLock = false;
+    m_env->dialogs->whileShown = [&](const ScriptedDialogs::Shown &) {
+        shownUnderLock = shownUnderLock || Transactions::inTransaction(m_env->db);
+    };
     QVERIFY_THROWS_EXCEPTION(Abort, CarcassGeneration(m_env->db, *m_classes).generate(r));
+    m_env->dialogs->whileShown = nullptr;
     QCOMPARE(m_env->dialogs->texts(),
              QStringList{u"Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade restante "
                          "do Lote (2), (Recebidas = 10) - (Pesadas = 8)!"_s});
+    QVERIFY(!shownUnderLock);
     QCOMPARE(numbers(m_env->db).size(), 8);
 
     r.quantidade = 2;

@@ -70,3 +70,10 @@ void TransactionGuard::commit()
         Transactions::commit(m_db);
     m_done = true;
 }
+
+void TransactionGuard::rollback()
+{
+    if (m_owner && !m_done)
+        Transactions::rollback(m_db);
+    m_done = true;
+}

@@ -22,6 +22,8 @@ public:
     TransactionGuard &operator=(const TransactionGuard &) = delete;
 
     void commit();
+    // Ends the transaction now (what it locked is let go), before the operator is told why.
+    void rollback();
 
 private:
     QSqlDatabase m_db;
