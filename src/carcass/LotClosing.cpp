@@ -98,6 +98,9 @@ LotClosing::Outcome LotClosing::close(const Context &context)
         transaction.rollback();
         refuse(LotLock::changedElsewhereText());
     }
+    // Weighings another station added since the lot was loaded are quartered too.
+    if (m_hooks.reopenWeighings)
+        m_hooks.reopenWeighings();
     ErpProcedure::call(m_db, ErpRoutines::encerrarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
@@ -152,6 +155,8 @@ LotClosing::Outcome LotClosing::release(const Context &context)
         transaction.rollback();
         refuse(LotLock::changedElsewhereText());
     }
+    if (m_hooks.reopenWeighings)
+        m_hooks.reopenWeighings();
     ErpProcedure::call(m_db, ErpRoutines::liberarPesagem(),
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});

@@ -124,6 +124,7 @@ class TestLotClosing : public QObject
 private Q_SLOTS:
     void closeAndQuarter_data();
     void closeAndQuarter();
+    void closeQuartersWeighingsAddedElsewhere();
     void closeDeclined();
     void closeWithDeadAnimalCounts_data();
     void closeWithDeadAnimalCounts();
@@ -165,7 +166,8 @@ void TestLotClosing::closeAndQuarter()
 
     QCOMPARE(env.dialogs->texts(), QStringList{kCloseQuestion});
     QCOMPARE(env.dialogs->shown.at(0).kind, Dialogs::Kind::Confirmation);
-    QCOMPARE(w.calls, (QStringList{QStringLiteral("reloadLot"), QStringLiteral("reopenTotals")}));
+    QCOMPARE(w.calls, (QStringList{QStringLiteral("reopenWeighings"), QStringLiteral("reloadLot"),
+                                   QStringLiteral("reopenTotals")}));
     QVERIFY(lotClosed());
     QCOMPARE(quarteredIds(), quartered);
     QCOMPARE(auditRows(), QStringList{QStringLiteral("update|F_CarcacaPesagem|") + w.logVelor});
@@ -176,6 +178,17 @@ void TestLotClosing::closeAndQuarter()
         qInfo("Closing a lot of 4 weighings, 2 quartered, without dead-animal counts: %lld statements "
               "(lot reload and totals not included)",
               statements);
+}
+
+// A weighing another station added after the lot was loaded is quartered with the others.
+void TestLotClosing::closeQuartersWeighingsAddedElsewhere()
+{
+    Environment env;
+    lotFixture(QStringLiteral("P"), 0);
+    Window w(env.db);
+    weighing({.id = 5, .lote = 100, .tipificacao = 1});
+    QCOMPARE(w.closing.SpeedButton3Click(QStringLiteral("&Encerrar"), Window::context(0)), LotClosing::Outcome::Closed);
+    QCOMPARE(quarteredIds(), (QList<double>{1, 2, 5}));
 }
 
 void TestLotClosing::closeDeclined()
@@ -211,7 +224,7 @@ void TestLotClosing::closeWithDeadAnimalCounts()
     QCOMPARE(outcome, saved ? LotClosing::Outcome::Closed : LotClosing::Outcome::CountsNotSaved);
     QStringList expected{QStringLiteral("reopenWeighings"), QStringLiteral("deadAnimalCounts")};
     if (saved)
-        expected.append(QStringLiteral("reloadLot"));
+        expected << QStringLiteral("reopenWeighings") << QStringLiteral("reloadLot");
     expected.append(QStringLiteral("reopenTotals"));
     QCOMPARE(w.calls, expected);
     QCOMPARE(lotClosed(), saved);
@@ -294,7 +307,8 @@ void TestLotClosing::release()
     QCOMPARE(env.dialogs->texts(), QStringList{kReleaseQuestion});
     QVERIFY(!lotClosed());
     QCOMPARE(quarteredIds(), QList<double>{3});
-    QCOMPARE(w.calls, (QStringList{QStringLiteral("reloadLot"), QStringLiteral("reopenTotals")}));
+    QCOMPARE(w.calls, (QStringList{QStringLiteral("reopenWeighings"), QStringLiteral("reloadLot"),
+                                   QStringLiteral("reopenTotals")}));
     QVERIFY2(w.logVelor.startsWith(QStringLiteral("(Li&berar) - Lote: 100 - Usuário: ")), qPrintable(w.logVelor));
     QCOMPARE(auditRows(), QStringList{QStringLiteral("update|F_CarcacaPesagem|") + w.logVelor});
 }
@@ -393,7 +407,7 @@ void TestLotClosing::quarteringFailsHalfway()
     }
     QVERIFY(lotClosed()); // committed on its own
     QCOMPARE(quarteredIds(), QList<double>{1});
-    QVERIFY(w.calls.isEmpty());
+    QCOMPARE(w.calls, QStringList{QStringLiteral("reopenWeighings")}); // neither the lot nor its totals reloaded
 }
 
 void TestLotClosing::auditTextFormat()
