@@ -255,9 +255,11 @@ void ImportRun::writePhase(const QStringList &lines)
     const int count = int(m_pending.size());
     if (progress)
         progress(0, count);
-    const QList<double> keys = ProximosSequenciais(QStringLiteral("velor_pec.sq_carcaca_pesagem"), count);
-    const QList<double> importKeys = ProximosSequenciais(QStringLiteral("velor_pec.sq_carcaca_pesagem_importacao"), count);
-    const double fileKey = ProximoSequencial(QStringLiteral("velor_pec.sq_lote_abate_arquivo"));
+    // From the run's own connection, whatever connection the module's data module holds.
+    const QList<double> keys = ProximosSequenciais(m_db, QStringLiteral("velor_pec.sq_carcaca_pesagem"), count);
+    const QList<double> importKeys =
+        ProximosSequenciais(m_db, QStringLiteral("velor_pec.sq_carcaca_pesagem_importacao"), count);
+    const double fileKey = ProximosSequenciais(m_db, QStringLiteral("velor_pec.sq_lote_abate_arquivo"), 1).constFirst();
 
     int statement = 0;
     const auto step = [this, &statement] {
