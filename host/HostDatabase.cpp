@@ -87,9 +87,7 @@ QSqlDatabase HostDatabase::openSqlite(const HostOptions &options, const QString 
         fail(tr("%1 é um arquivo, não a pasta de um banco de dados do ERP").arg(folder));
     if (!erp::hasSqliteDatabase(folder)) {
         if (!isDefault && !options.createDemo)
-            fail(tr("não há banco de dados do ERP em %1; execute uma vez com --create-demo para criar ali o "
-                    "banco de demonstração")
-                     .arg(folder));
+            throw Missing(tr("não há banco de dados do ERP em %1").arg(folder).toStdString());
         createSqliteDemo(folder, user);
     }
 
@@ -147,9 +145,9 @@ QSqlDatabase HostDatabase::openPostgres(const HostOptions &options, const QStrin
     if (!options.createDemo) {
         db = QSqlDatabase();
         discard(connectionName);
-        fail(tr("o banco de dados PostgreSQL %1 não tem o esquema do ERP; execute uma vez com --create-demo para "
-                "criar o esquema e os dados de demonstração")
-                 .arg(url.toString(QUrl::RemovePassword)));
+        throw Missing(tr("o banco de dados PostgreSQL %1 não tem o esquema do ERP")
+                          .arg(url.toString(QUrl::RemovePassword))
+                          .toStdString());
     }
     try {
         fillDemo(db);

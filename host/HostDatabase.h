@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 
 #include <functional>
+#include <stdexcept>
 
 // Opens the ERP database velor-host works on. Only the embedded demo database is created when
 // missing (or a database named with --create-demo); anything else that is not an ERP database
@@ -16,6 +17,14 @@ class HostDatabase
     Q_DECLARE_TR_FUNCTIONS(HostDatabase)
 
 public:
+    // There is no ERP database where the options point, and they do not ask for one to be
+    // created: each command tells how it creates one.
+    class Missing : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     // The embedded demo database: "demo" in the user's data folder.
     static QString defaultFolder();
 

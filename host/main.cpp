@@ -29,8 +29,12 @@ int fail(ExitCode code, const QString &message)
 
 int databaseRefused(const std::exception &e)
 {
-    return fail(NoDatabase, QCoreApplication::translate("velor-host", "não foi possível abrir o banco de dados: %1")
-                                .arg(QString::fromUtf8(e.what())));
+    QString reason = QString::fromUtf8(e.what());
+    if (dynamic_cast<const HostDatabase::Missing *>(&e))
+        reason = QCoreApplication::translate("velor-host", "%1; execute uma vez com --create-demo para criá-lo")
+                     .arg(reason);
+    return fail(NoDatabase,
+                QCoreApplication::translate("velor-host", "não foi possível abrir o banco de dados: %1").arg(reason));
 }
 
 // Whether the GUI application can start: on X11 and Wayland it needs its display named, and

@@ -15,47 +15,47 @@
     </message>
     <message>
         <location filename="../host/HostDatabase.cpp" line="90"/>
-        <source>não há banco de dados do ERP em %1; execute uma vez com --create-demo para criar ali o banco de demonstração</source>
-        <translation>there is no ERP database in %1; run once with --create-demo to create the demo database there</translation>
+        <source>não há banco de dados do ERP em %1</source>
+        <translation>there is no ERP database in %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="100"/>
+        <location filename="../host/HostDatabase.cpp" line="98"/>
         <source>o banco de dados em %1 não é um banco do ERP (não tem o esquema do ERP)</source>
         <translation>the database in %1 is not an ERP database (it has no ERP schema)</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="109"/>
+        <location filename="../host/HostDatabase.cpp" line="107"/>
         <source>%1 não está vazia e não contém um banco de dados do ERP; nada foi gravado ali</source>
         <translation>%1 is not empty and holds no ERP database; nothing was written there</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="111"/>
+        <location filename="../host/HostDatabase.cpp" line="109"/>
         <source>não foi possível criar a pasta %1</source>
         <translation>cannot create the folder %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="118"/>
-        <location filename="../host/HostDatabase.cpp" line="124"/>
+        <location filename="../host/HostDatabase.cpp" line="116"/>
+        <location filename="../host/HostDatabase.cpp" line="122"/>
         <source>não foi possível criar o banco de demonstração em %1: %2</source>
         <translation>cannot create the demo database in %1: %2</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="130"/>
+        <location filename="../host/HostDatabase.cpp" line="128"/>
         <source>não foi possível substituir a pasta vazia %1</source>
         <translation>cannot replace the empty folder %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="134"/>
+        <location filename="../host/HostDatabase.cpp" line="132"/>
         <source>não foi possível mover o novo banco de demonstração para %1</source>
         <translation>cannot move the new demo database into %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="150"/>
-        <source>o banco de dados PostgreSQL %1 não tem o esquema do ERP; execute uma vez com --create-demo para criar o esquema e os dados de demonstração</source>
-        <translation>the PostgreSQL database %1 has no ERP schema; run once with --create-demo to create the schema and the demo data</translation>
+        <location filename="../host/HostDatabase.cpp" line="148"/>
+        <source>o banco de dados PostgreSQL %1 não tem o esquema do ERP</source>
+        <translation>the PostgreSQL database %1 has no ERP schema</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="159"/>
+        <location filename="../host/HostDatabase.cpp" line="157"/>
         <source>não foi possível criar o banco de demonstração: %1</source>
         <translation>cannot create the demo database: %1</translation>
     </message>
@@ -63,102 +63,102 @@
 <context>
     <name>HostOptions</name>
     <message>
-        <location filename="../host/HostOptions.cpp" line="16"/>
+        <location filename="../host/HostOptions.cpp" line="17"/>
         <source>Abre o módulo de pesagem de carcaças como o programa principal do ERP o abre.</source>
         <translation>Opens the carcass weighing module the way the ERP&apos;s main program does.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="18"/>
+        <location filename="../host/HostOptions.cpp" line="19"/>
         <source>Mostra esta ajuda.</source>
         <translation>Shows this help.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="21"/>
+        <location filename="../host/HostOptions.cpp" line="22"/>
         <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
         <translation>postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database. Default: the demo database in the user&apos;s data folder, created on first run. Any other database must exist, unless --create-demo is given.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="24"/>
+        <location filename="../host/HostOptions.cpp" line="25"/>
         <source>url-ou-pasta</source>
         <translation>url-or-folder</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="27"/>
+        <location filename="../host/HostOptions.cpp" line="28"/>
         <source>Cria o esquema do ERP e os dados de demonstração num banco PostgreSQL ainda sem esquema, ou um banco de demonstração numa pasta ausente ou vazia.</source>
         <translation>Creates the ERP schema and the demo data in a PostgreSQL database that has no schema yet, or a demo database in a missing or empty folder.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="30"/>
+        <location filename="../host/HostOptions.cpp" line="31"/>
         <source>1 português (padrão), 2 espanhol, 3 inglês: o idioma da sessão e destes textos.</source>
         <translation>1 Portuguese (default), 2 Spanish, 3 English: the language of the session and of these texts.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="33"/>
+        <location filename="../host/HostOptions.cpp" line="34"/>
         <source>A empresa da sessão (padrão 1).</source>
         <translation>The session&apos;s company (default 1).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="36"/>
+        <location filename="../host/HostOptions.cpp" line="37"/>
         <source>O usuário do banco de dados (SQLite: o nome que a sessão informa; PostgreSQL: substitui o usuário da URL).</source>
         <translation>The database user (SQLite: the name the session reports; PostgreSQL: replaces the URL&apos;s user).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="38"/>
+        <location filename="../host/HostOptions.cpp" line="39"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="39"/>
+        <location filename="../host/HostOptions.cpp" line="40"/>
         <source>Abre a janela modal (padrão).</source>
         <translation>Opens the window modally (default).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="40"/>
+        <location filename="../host/HostOptions.cpp" line="41"/>
         <source>Abre a janela não modal.</source>
         <translation>Opens the window non-modally.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="42"/>
+        <location filename="../host/HostOptions.cpp" line="43"/>
         <source>Grava um PNG da janela do módulo assim que ela aparece, e sai.</source>
         <translation>Writes a PNG of the module&apos;s window once it shows, then quits.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="43"/>
+        <location filename="../host/HostOptions.cpp" line="44"/>
         <source>ARQUIVO</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="51"/>
+        <location filename="../host/HostOptions.cpp" line="52"/>
         <source>Argumento inesperado: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="66"/>
+        <location filename="../host/HostOptions.cpp" line="63"/>
         <source>--database não pode ser vazio (deixe-o de fora para o banco de demonstração).</source>
         <translation>--database must not be empty (leave it out for the demo database).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="74"/>
+        <location filename="../host/HostOptions.cpp" line="69"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language must be 1, 2 or 3.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="79"/>
+        <location filename="../host/HostOptions.cpp" line="75"/>
         <source>--company deve ser um número inteiro positivo.</source>
         <translation>--company must be a positive whole number.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="85"/>
+        <location filename="../host/HostOptions.cpp" line="81"/>
         <source>--user não pode ser vazio.</source>
         <translation>--user must not be empty.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="90"/>
+        <location filename="../host/HostOptions.cpp" line="86"/>
         <source>Escolha um de --modal e --non-modal.</source>
         <translation>Choose one of --modal and --non-modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="96"/>
+        <location filename="../host/HostOptions.cpp" line="92"/>
         <source>--screenshot precisa de um nome de arquivo.</source>
         <translation>--screenshot needs a file name.</translation>
     </message>
@@ -260,22 +260,27 @@
 <context>
     <name>velor-host</name>
     <message>
-        <location filename="../host/main.cpp" line="32"/>
+        <location filename="../host/main.cpp" line="34"/>
+        <source>%1; execute uma vez com --create-demo para criá-lo</source>
+        <translation>%1; run once with --create-demo to create it</translation>
+    </message>
+    <message>
+        <location filename="../host/main.cpp" line="37"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>cannot open the database: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="64"/>
+        <location filename="../host/main.cpp" line="68"/>
         <source>não há tela onde abrir a janela (DISPLAY não está definido)</source>
         <translation>there is no display to open the window on (DISPLAY is not set)</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="87"/>
+        <location filename="../host/main.cpp" line="91"/>
         <source>não foi possível preparar a sessão: %1</source>
         <translation>cannot prepare the session: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="95"/>
+        <location filename="../host/main.cpp" line="99"/>
         <source>não foi possível carregar o módulo: %1</source>
         <translation>cannot load the module: %1</translation>
     </message>

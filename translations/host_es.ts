@@ -15,47 +15,47 @@
     </message>
     <message>
         <location filename="../host/HostDatabase.cpp" line="90"/>
-        <source>não há banco de dados do ERP em %1; execute uma vez com --create-demo para criar ali o banco de demonstração</source>
-        <translation>no hay base de datos del ERP en %1; ejecute una vez con --create-demo para crear allí la base de demostración</translation>
+        <source>não há banco de dados do ERP em %1</source>
+        <translation>no hay base de datos del ERP en %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="100"/>
+        <location filename="../host/HostDatabase.cpp" line="98"/>
         <source>o banco de dados em %1 não é um banco do ERP (não tem o esquema do ERP)</source>
         <translation>la base de datos en %1 no es una base del ERP (no tiene el esquema del ERP)</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="109"/>
+        <location filename="../host/HostDatabase.cpp" line="107"/>
         <source>%1 não está vazia e não contém um banco de dados do ERP; nada foi gravado ali</source>
         <translation>%1 no está vacía y no contiene una base de datos del ERP; no se grabó nada allí</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="111"/>
+        <location filename="../host/HostDatabase.cpp" line="109"/>
         <source>não foi possível criar a pasta %1</source>
         <translation>no fue posible crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="118"/>
-        <location filename="../host/HostDatabase.cpp" line="124"/>
+        <location filename="../host/HostDatabase.cpp" line="116"/>
+        <location filename="../host/HostDatabase.cpp" line="122"/>
         <source>não foi possível criar o banco de demonstração em %1: %2</source>
         <translation>no fue posible crear la base de demostración en %1: %2</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="130"/>
+        <location filename="../host/HostDatabase.cpp" line="128"/>
         <source>não foi possível substituir a pasta vazia %1</source>
         <translation>no fue posible sustituir la carpeta vacía %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="134"/>
+        <location filename="../host/HostDatabase.cpp" line="132"/>
         <source>não foi possível mover o novo banco de demonstração para %1</source>
         <translation>no fue posible mover la nueva base de demostración a %1</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="150"/>
-        <source>o banco de dados PostgreSQL %1 não tem o esquema do ERP; execute uma vez com --create-demo para criar o esquema e os dados de demonstração</source>
-        <translation>la base de datos PostgreSQL %1 no tiene el esquema del ERP; ejecute una vez con --create-demo para crear el esquema y los datos de demostración</translation>
+        <location filename="../host/HostDatabase.cpp" line="148"/>
+        <source>o banco de dados PostgreSQL %1 não tem o esquema do ERP</source>
+        <translation>la base de datos PostgreSQL %1 no tiene el esquema del ERP</translation>
     </message>
     <message>
-        <location filename="../host/HostDatabase.cpp" line="159"/>
+        <location filename="../host/HostDatabase.cpp" line="157"/>
         <source>não foi possível criar o banco de demonstração: %1</source>
         <translation>no fue posible crear la base de demostración: %1</translation>
     </message>
@@ -63,102 +63,102 @@
 <context>
     <name>HostOptions</name>
     <message>
-        <location filename="../host/HostOptions.cpp" line="16"/>
+        <location filename="../host/HostOptions.cpp" line="17"/>
         <source>Abre o módulo de pesagem de carcaças como o programa principal do ERP o abre.</source>
         <translation>Abre el módulo de pesaje de canales como lo abre el programa principal del ERP.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="18"/>
+        <location filename="../host/HostOptions.cpp" line="19"/>
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="21"/>
+        <location filename="../host/HostOptions.cpp" line="22"/>
         <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
         <translation>postgresql://usuario[:contraseña]@servidor[:puerto]/base, o la carpeta de una base de datos SQLite del ERP. Por defecto: la base de demostración en la carpeta de datos del usuario, creada en la primera ejecución. Cualquier otra base debe existir, salvo que se dé --create-demo.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="24"/>
+        <location filename="../host/HostOptions.cpp" line="25"/>
         <source>url-ou-pasta</source>
         <translation>url-o-carpeta</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="27"/>
+        <location filename="../host/HostOptions.cpp" line="28"/>
         <source>Cria o esquema do ERP e os dados de demonstração num banco PostgreSQL ainda sem esquema, ou um banco de demonstração numa pasta ausente ou vazia.</source>
         <translation>Crea el esquema del ERP y los datos de demostración en una base PostgreSQL todavía sin esquema, o una base de demostración en una carpeta ausente o vacía.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="30"/>
+        <location filename="../host/HostOptions.cpp" line="31"/>
         <source>1 português (padrão), 2 espanhol, 3 inglês: o idioma da sessão e destes textos.</source>
         <translation>1 portugués (por defecto), 2 español, 3 inglés: el idioma de la sesión y de estos textos.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="33"/>
+        <location filename="../host/HostOptions.cpp" line="34"/>
         <source>A empresa da sessão (padrão 1).</source>
         <translation>La empresa de la sesión (por defecto 1).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="36"/>
+        <location filename="../host/HostOptions.cpp" line="37"/>
         <source>O usuário do banco de dados (SQLite: o nome que a sessão informa; PostgreSQL: substitui o usuário da URL).</source>
         <translation>El usuario de la base de datos (SQLite: el nombre que informa la sesión; PostgreSQL: sustituye el usuario de la URL).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="38"/>
+        <location filename="../host/HostOptions.cpp" line="39"/>
         <source>NOME</source>
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="39"/>
+        <location filename="../host/HostOptions.cpp" line="40"/>
         <source>Abre a janela modal (padrão).</source>
         <translation>Abre la ventana modal (por defecto).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="40"/>
+        <location filename="../host/HostOptions.cpp" line="41"/>
         <source>Abre a janela não modal.</source>
         <translation>Abre la ventana no modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="42"/>
+        <location filename="../host/HostOptions.cpp" line="43"/>
         <source>Grava um PNG da janela do módulo assim que ela aparece, e sai.</source>
         <translation>Graba un PNG de la ventana del módulo en cuanto aparece, y sale.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="43"/>
+        <location filename="../host/HostOptions.cpp" line="44"/>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="51"/>
+        <location filename="../host/HostOptions.cpp" line="52"/>
         <source>Argumento inesperado: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="66"/>
+        <location filename="../host/HostOptions.cpp" line="63"/>
         <source>--database não pode ser vazio (deixe-o de fora para o banco de demonstração).</source>
         <translation>--database no puede ser vacío (omítalo para la base de demostración).</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="74"/>
+        <location filename="../host/HostOptions.cpp" line="69"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="79"/>
+        <location filename="../host/HostOptions.cpp" line="75"/>
         <source>--company deve ser um número inteiro positivo.</source>
         <translation>--company debe ser un número entero positivo.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="85"/>
+        <location filename="../host/HostOptions.cpp" line="81"/>
         <source>--user não pode ser vazio.</source>
         <translation>--user no puede ser vacío.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="90"/>
+        <location filename="../host/HostOptions.cpp" line="86"/>
         <source>Escolha um de --modal e --non-modal.</source>
         <translation>Elija uno de --modal y --non-modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="96"/>
+        <location filename="../host/HostOptions.cpp" line="92"/>
         <source>--screenshot precisa de um nome de arquivo.</source>
         <translation>--screenshot necesita un nombre de archivo.</translation>
     </message>
@@ -260,22 +260,27 @@
 <context>
     <name>velor-host</name>
     <message>
-        <location filename="../host/main.cpp" line="32"/>
+        <location filename="../host/main.cpp" line="34"/>
+        <source>%1; execute uma vez com --create-demo para criá-lo</source>
+        <translation>%1; ejecute una vez con --create-demo para crearla</translation>
+    </message>
+    <message>
+        <location filename="../host/main.cpp" line="37"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="64"/>
+        <location filename="../host/main.cpp" line="68"/>
         <source>não há tela onde abrir a janela (DISPLAY não está definido)</source>
         <translation>no hay pantalla donde abrir la ventana (DISPLAY no está definido)</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="87"/>
+        <location filename="../host/main.cpp" line="91"/>
         <source>não foi possível preparar a sessão: %1</source>
         <translation>no fue posible preparar la sesión: %1</translation>
     </message>
     <message>
-        <location filename="../host/main.cpp" line="95"/>
+        <location filename="../host/main.cpp" line="99"/>
         <source>não foi possível carregar o módulo: %1</source>
         <translation>no fue posible cargar el módulo: %1</translation>
     </message>

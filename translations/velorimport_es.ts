@@ -5,57 +5,62 @@
     <name>ImportCommand</name>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
+        <source>não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db</source>
+        <translation>no fue posible abrir la base de datos: %1; créela con velor-demo-db</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="117"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="122"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="126"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="125"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="129"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="146"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="162"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="166"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>no fue posible grabar %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="154"/>
         <source>pesagens gravadas em %1</source>
         <translation>pesajes grabados en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="163"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="167"/>
         <source>ficha do lote gravada em %1</source>
         <translation>ficha del lote grabada en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="189"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="193"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problema(s); %2 canal(es) se importarían en el lote %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="199"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="203"/>
         <source>gravando</source>
         <translation>grabando</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="199"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="203"/>
         <source>lendo</source>
         <translation>leyendo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="211"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="215"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>
     </message>
@@ -63,132 +68,132 @@
 <context>
     <name>ImportOptions</name>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
         <source>Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação.</source>
         <translation>Importa un archivo de pesajes en un lote de faena, con las reglas del diálogo de importación.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="39"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="31"/>
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="42"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
         <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP.</source>
         <translation>postgresql://usuario[:contraseña]@servidor[:puerto]/base, o la carpeta de una base de datos SQLite del ERP.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
         <source>url-ou-pasta</source>
         <translation>url-o-carpeta</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="44"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
         <source>A empresa do lote.</source>
         <translation>La empresa del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
         <source>A data de abate do lote.</source>
         <translation>La fecha de faena del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
         <source>dd/mm/aaaa</source>
         <translation>dd/mm/aaaa</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>O número do lote nessa data.</source>
         <translation>El número del lote en esa fecha.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
         <source>Lista todos os problemas do arquivo e não grava nada.</source>
         <translation>Lista todos los problemas del archivo y no graba nada.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="49"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>O usuário do banco de dados.</source>
         <translation>El usuario de la base de datos.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="49"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>NOME</source>
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="44"/>
         <source>Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba los pesajes del lote en una planilla (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
         <source>SAIDA.csv</source>
         <translation>SALIDA.csv</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="56"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba la ficha del lote en PDF (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="56"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
         <source>SAIDA.pdf</source>
         <translation>SALIDA.pdf</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="58"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
         <source>O arquivo de pesagens.</source>
         <translation>El archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
         <source>[ARQUIVO]</source>
         <translation>[ARCHIVO]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="82"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="71"/>
         <source>--database é obrigatório.</source>
         <translation>--database es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="86"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="75"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="91"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="80"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date debe ser una fecha escrita dd/mm/aaaa.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="95"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="84"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="102"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="91"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>Se espera un archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="107"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="96"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check necesita un archivo de pesajes.</translation>
     </message>

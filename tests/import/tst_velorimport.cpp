@@ -204,6 +204,8 @@ void tst_VelorImport::exitCodes_data()
     QTest::newRow("no lot given") << u"arguments"_s << 2 << u"--lot"_s;
     QTest::newRow("no such language") << u"language 4"_s << 2 << u"--language deve ser 1, 2 ou 3."_s;
     QTest::newRow("database unreachable") << u"database"_s << 3 << u"não foi possível abrir o banco de dados"_s;
+    // The command has no --create-demo: it names the tool that creates one.
+    QTest::newRow("no ERP database in the folder") << u"no database folder"_s << 3 << u"; crie-o com velor-demo-db"_s;
     QTest::newRow("lot not found") << u"missing lot"_s << 4 << u"não encontrado"_s;
     QTest::newRow("lot not found, in Spanish") << u"missing lot, language 2"_s << 4 << u"no encontrado"_s;
     QTest::newRow("lot not found, in English") << u"missing lot, language 3"_s << 4 << u"not found"_s;
@@ -228,6 +230,8 @@ void tst_VelorImport::exitCodes()
         args << u"--language=4"_s;
     else if (kind == u"database"_s)
         args[1] = TestDatabase::isPostgres() ? u"postgresql://postgres@127.0.0.1:1/none"_s : m_dir.filePath(u"none"_s);
+    else if (kind == u"no database folder"_s)
+        args[1] = m_dir.filePath(u"none"_s);
     else if (kind.startsWith(u"missing lot"_s))
         args = arguments(good, 2, 9);
     else if (kind == u"closed lot"_s)
@@ -245,6 +249,7 @@ void tst_VelorImport::exitCodes()
     const Run run = runImport(args);
     QVERIFY2(run.exitCode == exitCode, qPrintable(u"%1\n%2"_s.arg(run.exitCode).arg(run.errors)));
     QVERIFY2((run.errors + run.output).contains(message), qPrintable(run.errors + run.output));
+    QVERIFY2(!run.errors.contains(u"--create-demo"_s), qPrintable(run.errors));
     QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s), 0);
 }
 

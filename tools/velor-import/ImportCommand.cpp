@@ -87,8 +87,12 @@ int ImportCommand::run()
     QSqlDatabase db;
     try {
         db = HostDatabase::open(hostOptions, connectionName);
+    } catch (const HostDatabase::Missing &e) {
+        return fail(DatabaseUnreachable, tr("não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db")
+                                             .arg(QString::fromUtf8(e.what())));
     } catch (const std::exception &e) {
-        return fail(DatabaseUnreachable, tr("não foi possível abrir o banco de dados: %1").arg(QString::fromUtf8(e.what())));
+        return fail(DatabaseUnreachable,
+                    tr("não foi possível abrir o banco de dados: %1").arg(QString::fromUtf8(e.what())));
     }
     const auto closeDatabase = qScopeGuard([&db] {
         db.close();
