@@ -210,7 +210,7 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
     } catch (const UserError &e) {
         return fail(importRun.reachedWritePhase() ? WriteFailed : FileRefused, e.message());
     } catch (const Error &e) {
-        return fail(WriteFailed, e.message());
+        return fail(importRun.reachedWritePhase() ? WriteFailed : DatabaseUnreachable, e.message());
     }
     m_out << "velor-import: " << tr("%1 carcaça(s) importada(s) no lote %2").arg(written).arg(lotName) << Qt::endl;
     return Ok;
