@@ -1,10 +1,11 @@
 #include "LotSheet.h"
 
+#include "platform/Errors.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
 
 #include <QCoreApplication>
 #include <QMap>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -13,26 +14,10 @@
 
 namespace {
 
-bool run(QSqlQuery &query, const QString &sql, qint64 idLoteAbate, QString &error)
-{
-    if (!query.prepare(sql)) {
-        error = query.lastError().text();
-        return false;
-    }
-    query.addBindValue(idLoteAbate);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return true;
-}
-
+// One kilogram in weight units.
 qint64 unitsPerWhole()
 {
-    qint64 units = 1;
-    for (int i = 0; i < LotSheet::WeightScale; ++i)
-        units *= 10;
-    return units;
+    return Decimal::fromUnits(1, 0).rounded(LotSheet::WeightScale).units();
 }
 
 // 1, 2 or 5 times a power of ten (in weight units), the nearest such to `raw` on a log scale.
@@ -59,18 +44,16 @@ qint64 nextRoundWidth(qint64 width)
 
 } // namespace
 
-bool LotSheet::read(const QSqlDatabase &db, qint64 idLoteAbate)
+void LotSheet::read(const QSqlDatabase &db, qint64 idLoteAbate)
 {
     m_header = {};
     m_carcasses.clear();
-    m_error.clear();
-    if (!readHeader(db, idLoteAbate) || !readCarcasses(db, idLoteAbate))
-        return false;
+    readHeader(db, idLoteAbate);
+    readCarcasses(db, idLoteAbate);
     sum();
-    return true;
 }
 
-bool LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
+void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
 {
     const QString received = SqlDialect::of(db).functionCall(
         QStringLiteral("velor_pec.pkg_especie_gado.soma_especie_gado"),
@@ -86,15 +69,11 @@ bool LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
         QStringLiteral("  JOIN VELOR_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("  LEFT JOIN VELOR_FIS.EMPRESA E ON E.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELOR_VEN.ENTIDADE P ON P.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
-        QStringLiteral(" WHERE L.ID_LOTE_ABATE = ?"),
+        QStringLiteral(" WHERE L.ID_LOTE_ABATE = :id_lote_abate"),
     }.join(QLatin1Char('\n'));
-    QSqlQuery query(db);
-    if (!run(query, sql, idLoteAbate, m_error))
-        return false;
-    if (!query.next()) {
-        m_error = QCoreApplication::translate("LotSheet", "Lote %1 não encontrado.").arg(idLoteAbate);
-        return false;
-    }
+    QSqlQuery query = SqlStatement::exec(db, sql, {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    if (!query.next())
+        throw UserError(QCoreApplication::translate("LotSheet", "Lote %1 não encontrado.").arg(idLoteAbate));
     m_header.company = query.value(8).isNull()
         ? QString()
         : QStringLiteral("%1 - %2").arg(query.value(8).toLongLong(), 2, 10, QLatin1Char('0')).arg(query.value(0).toString());
@@ -107,10 +86,9 @@ bool LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
     m_header.received = int(query.value(5).toDouble());
     m_header.weighed = query.value(6).toInt();
     m_header.dead = int(query.value(7).toDouble());
-    return true;
 }
 
-bool LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
+void LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
 {
     const QString sql = QStringList{
         QStringLiteral("SELECT C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2, E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO,"),
@@ -119,13 +97,10 @@ bool LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
         QStringLiteral("  LEFT JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"),
-        QStringLiteral(" WHERE C.ID_LOTE_ABATE = ?"),
+        QStringLiteral(" WHERE C.ID_LOTE_ABATE = :id_lote_abate"),
         QStringLiteral(" ORDER BY C.CARCACA1, C.ID_CARCACA_PESAGEM"),
     }.join(QLatin1Char('\n'));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!run(query, sql, idLoteAbate, m_error))
-        return false;
+    QSqlQuery query = SqlStatement::exec(db, sql, {{QStringLiteral("id_lote_abate"), idLoteAbate}});
     QMap<QString, std::pair<Decimal, Decimal>> bounds;
     while (query.next()) {
         Carcass c;
@@ -145,7 +120,6 @@ bool LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
     m_byClass.clear();
     for (auto it = bounds.cbegin(); it != bounds.cend(); ++it)
         m_byClass.append(Group{it.key(), 0, {}, it.value().first, it.value().second});
-    return true;
 }
 
 void LotSheet::sum()
@@ -181,15 +155,17 @@ Decimal LotSheet::totalWeight() const
     return total;
 }
 
-Decimal LotSheet::meanWeight() const
+Decimal LotSheet::mean(const Decimal &total, qint64 count, int scale)
 {
-    if (m_carcasses.isEmpty())
-        return Decimal::fromUnits(0, WeightScale);
-    const Decimal total = totalWeight().rounded(WeightScale);
-    const qint64 n = m_carcasses.size();
+    if (count <= 0)
+        return Decimal::fromUnits(0, scale);
+    qint64 divisor = count;
+    for (int s = scale; s < WeightScale; ++s)
+        divisor *= 10;
+    const qint64 units = total.rounded(WeightScale).units();
     // Half away from zero, as the database rounds.
-    const qint64 units = total.units() >= 0 ? (2 * total.units() + n) / (2 * n) : -((-2 * total.units() + n) / (2 * n));
-    return Decimal::fromUnits(units, WeightScale);
+    const qint64 q = units >= 0 ? (2 * units + divisor) / (2 * divisor) : -((-2 * units + divisor) / (2 * divisor));
+    return Decimal::fromUnits(q, scale);
 }
 
 QList<LotSheet::Bin> LotSheet::histogram(int maxBins) const

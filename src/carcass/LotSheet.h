@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeighingWeight.h"
+
 #include "platform/Decimal.h"
 
 #include <QDate>
@@ -13,7 +15,7 @@
 class LotSheet
 {
 public:
-    static constexpr int WeightScale = 3;
+    static constexpr int WeightScale = WeighingWeight::scale;
 
     struct Header
     {
@@ -57,31 +59,30 @@ public:
         int count = 0;
     };
 
-    // Reads the lot `idLoteAbate`; false (with lastError()) when it does not exist or a
+    // Reads the lot `idLoteAbate`. Throws UserError when it does not exist, DatabaseError when a
     // statement fails.
-    bool read(const QSqlDatabase &db, qint64 idLoteAbate);
-    QString lastError() const { return m_error; }
+    void read(const QSqlDatabase &db, qint64 idLoteAbate);
 
     const Header &header() const { return m_header; }
     const QList<Carcass> &carcasses() const { return m_carcasses; }
     const QList<Group> &byClass() const { return m_byClass; }
     const QList<Group> &bySpecies() const { return m_bySpecies; }
     Decimal totalWeight() const;
-    // Mean carcass weight rounded to the weight scale; 0 without carcasses.
-    Decimal meanWeight() const;
+    // `total` over `count` carcasses at `scale` (at most the weight scale), rounded as the
+    // database rounds; 0 without carcasses.
+    static Decimal mean(const Decimal &total, qint64 count, int scale = WeightScale);
 
     // Equal bins over the carcass weights, their width a round number (1, 2 or 5 times a power of
     // ten) near the range over the square root of the count, at most `maxBins` of them.
     QList<Bin> histogram(int maxBins = 20) const;
 
 private:
-    bool readHeader(const QSqlDatabase &db, qint64 idLoteAbate);
-    bool readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate);
+    void readHeader(const QSqlDatabase &db, qint64 idLoteAbate);
+    void readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate);
     void sum();
 
     Header m_header;
     QList<Carcass> m_carcasses;
     QList<Group> m_byClass;
     QList<Group> m_bySpecies;
-    QString m_error;
 };

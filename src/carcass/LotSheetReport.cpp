@@ -137,7 +137,7 @@ double LotSheetReport::addTotals(double top, const QString &title, const QList<L
     int heads = 0;
     Decimal weight;
     const auto mean = [](const Decimal &w, int n) {
-        return n == 0 ? QString() : QLocale().toString(w.toDouble() / n, 'f', 2);
+        return n == 0 ? QString() : weightText(LotSheet::mean(w, n, 2));
     };
     for (const LotSheet::Group &g : groups) {
         const QString range = g.name.isEmpty() ? QString() : weightText(g.lower) + QStringLiteral(" – ") + weightText(g.upper);

@@ -171,8 +171,7 @@ void TF_CarcacaPesagem::bFichaLoteClick()
     // A correction still being edited belongs on the sheet, or is refused before it is printed.
     MainTable->checkBrowseMode();
     LotSheet sheet;
-    if (!sheet.read(db(), qint64(idLoteAbate())))
-        throw UserError(sheet.lastError());
+    sheet.read(db(), qint64(idLoteAbate()));
     LotSheetReport report(sheet);
     report.preview(this, tr("Ficha do Lote"), tr("Salvar em PDF"));
 }

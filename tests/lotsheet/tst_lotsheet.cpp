@@ -5,6 +5,7 @@
 
 #include "carcass/LotSheet.h"
 #include "carcass/LotSheetReport.h"
+#include "platform/Errors.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QBuffer>
@@ -92,8 +93,7 @@ private Q_SLOTS:
     {
         TestDatabase::fresh();
         lotFixture();
-        QVERIFY2(m_sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), kLot),
-                 qPrintable(m_sheet.lastError()));
+        m_sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), kLot);
     }
 
     void header()
@@ -147,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(m_sheet.byClass().at(1).upper, Decimal::fromUnits(260, 0));
     }
 
+    // Means are divided at the weights' scale and rounded as the database rounds, not taken
+    // from a binary double (100.005 is 100.00499... as a double).
+    void meanRoundsAtTheScale_data()
+    {
+        QTest::addColumn<qint64>("totalUnits"); // at scale 3
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<qint64>("meanUnits");
+        QTest::newRow("half up at 2 decimals") << qint64(100005) << qint64(1) << 2 << qint64(10001);
+        QTest::newRow("thirds") << qint64(100000) << qint64(3) << 3 << qint64(33333);
+        QTest::newRow("two thirds up") << qint64(200000) << qint64(3) << 2 << qint64(6667);
+        QTest::newRow("no carcass") << qint64(0) << qint64(0) << 2 << qint64(0);
+    }
+
+    void meanRoundsAtTheScale()
+    {
+        QFETCH(qint64, totalUnits);
+        QFETCH(qint64, count);
+        QFETCH(int, scale);
+        QFETCH(qint64, meanUnits);
+        QCOMPARE(LotSheet::mean(Decimal::fromUnits(totalUnits, 3), count, scale), Decimal::fromUnits(meanUnits, scale));
+    }
+
     void histogramHoldsEveryCarcassOnce()
     {
         const QList<LotSheet::Bin> bins = m_sheet.histogram();
@@ -172,8 +195,7 @@ private Q_SLOTS:
     void unknownLotIsRefused()
     {
         LotSheet sheet;
-        QVERIFY(!sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), 999));
-        QVERIFY(!sheet.lastError().isEmpty());
+        QVERIFY_THROWS_EXCEPTION(UserError, sheet.read(QSqlDatabase::database(TestDatabase::connectionName()), 999));
     }
 
     void printsPdfWithPages()

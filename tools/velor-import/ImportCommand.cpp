@@ -158,8 +158,13 @@ int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
 int ImportCommand::writeLotSheet(const QSqlDatabase &db, double idLoteAbate)
 {
     LotSheet sheet;
-    if (!sheet.read(db, qint64(idLoteAbate)))
-        return fail(DatabaseUnreachable, sheet.lastError());
+    try {
+        sheet.read(db, qint64(idLoteAbate));
+    } catch (const UserError &e) {
+        return fail(LotUnavailable, e.message());
+    } catch (const Error &e) {
+        return fail(DatabaseUnreachable, e.message());
+    }
     LotSheetReport report(sheet);
     QString error;
     if (!report.savePdf(m_options.lotSheet, &error))
