@@ -70,14 +70,6 @@ QString FilterStatement::sqlOperator(const QString &operador)
     return sql.value(operador.trimmed());
 }
 
-QString FilterStatement::shortDateFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat)
     : m_fields(fields), m_dateFormat(dateFormat), m_lines(sql)
 {

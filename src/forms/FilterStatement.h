@@ -2,6 +2,7 @@
 
 #include "forms/FilterCriterion.h"
 #include "platform/Errors.h"
+#include "session/ShortDateFormat.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -32,11 +33,10 @@ public:
     // The SQL of an operator text; empty when the text is not an operator.
     static QString sqlOperator(const QString &operador);
 
-    // The system short date format, with a four-digit year.
-    static QString shortDateFormat();
-
     // `fields` gives the field names and types the criteria may use (the filtered query).
-    FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat = shortDateFormat());
+    // Dates are read in the module's short date format, whatever the host's locale.
+    FilterStatement(const QStringList &sql, const DataSet &fields,
+                    const QString &dateFormat = ShortDateFormat::pattern());
 
     // Appends one criterion. Throws InvalidDate for a date that does not read, and Error for a
     // field the query does not have, an unknown operator or an empty "DENTRO" list.

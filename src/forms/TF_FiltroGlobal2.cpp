@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/db/DataSetModel.h"
+#include "session/ShortDateFormat.h"
 #include "platform/db/Query.h"
 
 #include <QEvent>
@@ -223,7 +224,7 @@ void TF_FiltroGlobal2::prepare(const Query &MTable)
 void TF_FiltroGlobal2::applyTo(Query &MTable)
 {
     Q_Criterio->checkBrowseMode();
-    switch (QueryFilter::apply(MTable, criterionRows(), FilterStatement::shortDateFormat())) {
+    switch (QueryFilter::apply(MTable, criterionRows(), ShortDateFormat::pattern())) {
     case QueryFilter::Outcome::Applied:
         OK = true;
         break;

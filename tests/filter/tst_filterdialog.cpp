@@ -3,6 +3,7 @@
 #include "forms/TF_FiltroGlobal2.h"
 
 #include "TestDatabase.h"
+#include "platform/Dialogs.h"
 #include "platform/LanguageDispatcher.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void operatorRules_data();
     void operatorRules();
     void okAppliesAndRefusalKeepsTheList();
+    void datesInTheModuleFormatWhateverTheLocale();
     void translated_data();
     void translated();
 };
@@ -119,6 +121,38 @@ void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
     dialog.applyTo(*list);
     QVERIFY(!dialog.isOk());
     QCOMPARE(list->recordCount(), 1);
+}
+
+// A date is typed dd/mm/yyyy, the module's short date format, also on a host whose locale writes
+// dates month first.
+void TestFilterDialog::datesInTheModuleFormatWhateverTheLocale()
+{
+    const QSqlDatabase db = TestDatabase::fresh();
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, %1), (6, %2)"_s.arg(
+        TestDatabase::literal(QDateTime(QDate(2024, 12, 31), QTime())),
+        TestDatabase::literal(QDateTime(QDate(2024, 12, 30), QTime()))));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto *dialogs = new ScriptedDialogs;
+    Dialogs::install(std::unique_ptr<Dialogs>(dialogs));
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        Dialogs::install(nullptr);
+    });
+    Query list(db);
+    list.setSql(QStringList{u"SELECT * FROM ("_s, u"SELECT ID_LOTE_ABATE AS \"ID\", DATA AS \"DATA\" FROM VELOR_PEC.LOTE_ABATE"_s,
+                            u") T"_s, u"/* Clausula WHERE */"_s, u"/* Clausula ORDER BY */"_s, u"ORDER BY \"ID\""_s});
+    list.open();
+    TF_FiltroGlobal2 dialog;
+    dialog.prepare(list);
+    dialog.B_Insere->click();
+    dialog.Q_Criterio->edit();
+    dialog.Q_Criterio->setValue(u"campo"_s, u"DATA"_s);
+    dialog.Q_Criterio->setValue(u"valor1"_s, u"31/12/2024"_s);
+    dialog.applyTo(list);
+    QCOMPARE(dialogs->texts(), QStringList());
+    QVERIFY(dialog.isOk());
+    QCOMPARE(list.recordCount(), 1);
+    QCOMPARE(list.asInt(u"ID"_s), 5);
 }
 
 void TestFilterDialog::translated_data()
