@@ -135,6 +135,14 @@ private Q_SLOTS:
         here.setPeso1(1);
         applyInTransaction(here.q);
         QVERIFY(rowIs("ID_PESAGEM = 1 AND PESO1 = 1 AND ROUND(PESO2, 3) = 0.3"));
+        // 1.0005 is 1.000499... as a double; a scale-3 column holds 1.001, as the engine rounds.
+        here.q.edit();
+        here.q.setValue("PESO2", 1.0005);
+        here.q.post();
+        applyInTransaction(here.q);
+        here.setPeso1(2);
+        applyInTransaction(here.q);
+        QVERIFY(rowIs("ID_PESAGEM = 1 AND PESO1 = 2"));
     }
 
     void unrelatedRowsOfTheOtherStationDoNotMatter()

@@ -4,6 +4,7 @@
 #include "SqlDialect.h"
 #include "SqlStatement.h"
 
+#include "platform/Decimal.h"
 #include "platform/RecordChangedError.h"
 
 #include <QRegularExpression>
@@ -13,10 +14,6 @@
 #include <QSqlRecord>
 
 namespace {
-
-// Columns without a declared scale (floating point) compare at the finest scale the engines'
-// decimal columns use.
-constexpr int FinestScale = 12;
 
 struct Word
 {
@@ -83,15 +80,6 @@ bool isNumber(const QVariant &v)
     return DataSet::normalised(v).typeId() == QMetaType::Double;
 }
 
-QString atScale(double value, int scale)
-{
-    QString text = QString::number(value, 'f', scale);
-    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
-    if (negativeZero.match(text).hasMatch())
-        text.remove(0, 1);
-    return text;
-}
-
 // The stored value against the record's old value, as data sets hold it (numbers as double,
 // dates as QDateTime): numbers at the column's scale, dates to the second, the rest as text.
 template<typename Scale>
@@ -105,8 +93,9 @@ bool sameValue(const QVariant &stored, const QVariant &old, Scale scaleOfColumn)
         const double s = stored.toDouble(&storedOk);
         const double o = old.toDouble(&oldOk);
         if (storedOk && oldOk) {
+            // A declared scale: as the column holds them. None (SQLite): the very double it was given.
             const int scale = scaleOfColumn();
-            return atScale(s, scale < 0 ? FinestScale : scale) == atScale(o, scale < 0 ? FinestScale : scale);
+            return scale < 0 ? s == o : Decimal::fromDouble(s, scale) == Decimal::fromDouble(o, scale);
         }
     }
     if (old.typeId() == QMetaType::QDateTime || stored.typeId() == QMetaType::QDateTime) {
