@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -103,8 +104,16 @@ private Q_SLOTS:
         for (const unsigned char flag : {0x01, 0x02, 0xFF}) {
             QString modalName;
             QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, [&modalName] {
+            const QDeadlineTimer deadline(15000);
+            QObject::connect(&poll, &QTimer::timeout, [&modalName, &deadline] {
                 QWidget *modal = QApplication::activeModalWidget();
+                if (!modal && deadline.hasExpired()) {
+                    // A modal loop the platform never reported is ended; the checks below fail.
+                    for (QWidget *w : QApplication::topLevelWidgets()) {
+                        if (w->isModal() && w->isVisible())
+                            w->close();
+                    }
+                }
                 if (!modal)
                     return;
                 modalName = modal->objectName();

@@ -13,6 +13,7 @@
 #include "session/DataModuleLibrary.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPdfWriter>
@@ -394,8 +395,15 @@ void ReportsTest::previewSavesPdf()
     bool saved = false;
     QTimer poll;
     poll.setInterval(20);
+    const QDeadlineTimer deadline(15000);
     connect(&poll, &QTimer::timeout, this, [&] {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview && deadline.hasExpired()) {
+            // Something else is up, or nothing: end it, and the checks below fail.
+            poll.stop();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        }
         if (!preview)
             return;
         poll.stop();

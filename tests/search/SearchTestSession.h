@@ -32,11 +32,15 @@ protected:
         m_errors.clear();
         ErrorGuard::setHandler([this](const std::exception &e) { m_errors.append(QString::fromUtf8(e.what())); });
         m_leftOpen = false;
+        m_stepsExpected = 0;
+        m_stepsRan = 0;
     }
 
     // Call in cleanup(); no wait cursor may be left behind.
     void endSession()
     {
+        // Steps of a dialog that never showed would have skipped their checks unseen.
+        QCOMPARE(m_stepsRan, m_stepsExpected);
         ErrorGuard::setHandler({});
         Dialogs::install(nullptr);
         m_dialogs = nullptr;
@@ -46,13 +50,24 @@ protected:
     }
 
     // Runs `steps` once `dialog` is up in its modal loop; closes it if the steps left it open.
-    void whenShown(QDialog *dialog, std::function<void()> steps)
+    // The test fails at its end when a dialog that `mustShow` never showed.
+    void whenShown(QDialog *dialog, std::function<void()> steps, bool mustShow = true)
     {
-        ModalSteps::whenShown(dialog, std::move(steps), m_leftOpen);
+        if (mustShow)
+            ++m_stepsExpected;
+        ModalSteps::whenShown(
+            dialog,
+            [this, steps = std::move(steps)] {
+                ++m_stepsRan;
+                steps();
+            },
+            m_leftOpen);
     }
 
     std::unique_ptr<TDataModule_Library> m_dm;
     ScriptedDialogs *m_dialogs = nullptr;
     QStringList m_errors;
     bool m_leftOpen = false;
+    int m_stepsExpected = 0;
+    int m_stepsRan = 0;
 };

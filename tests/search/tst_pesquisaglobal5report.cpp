@@ -166,7 +166,7 @@ void TestPesquisaGlobal5Report::results()
         // Selection walks end where they started.
         if (steps.contains(u"row2 all"_s))
             QCOMPARE(dialog.query()->currentRow(), 2);
-    });
+    }, !steps.isEmpty()); // without steps the one row found accepts itself: nothing shows
     const std::optional<QStringList> result = dialog.Open();
     QVERIFY(m_errors.isEmpty());
     QVERIFY(!m_leftOpen);
@@ -271,7 +271,7 @@ void TestPesquisaGlobal5Report::openFailureGivesNothing()
     dialog.parametrosPesquisa.Sql = sql;
     dialog.parametrosPesquisa.utilizaMultiplasSelecao = multi;
     dialog.parametrosPesquisa.ResultField = 2;
-    whenShown(&dialog, [] {});
+    whenShown(&dialog, [] {}, false);
     QVERIFY(!dialog.Open());
     QVERIFY(!m_leftOpen); // never shown
     QVERIFY(m_errors.isEmpty());
