@@ -1,13 +1,14 @@
 // The import run on both engines: what a file writes, the reclassification bounds, the lot's
 // heads, the checks that stop a run and write nothing, a failure at every write statement, and
 // the run driven from the carcass weighing window through its dialog.
+#include "ErrorMessage.h"
 #include "ImportFixture.h"
 #include "TestDatabase.h"
 #include "tests/carcass/WindowFixture.h"
 
 #include "carcass/ImportCheckListDialog.h"
-#include "carcass/LotLock.h"
 #include "carcass/ImportRun.h"
+#include "carcass/LotLock.h"
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
 #include "forms/FlatSpeedButton.h"
@@ -32,16 +33,6 @@ namespace {
 // between and after.
 const QStringList threeAnimals{u"30;1;A;150.5;"_s, u""_s, u"10;1;A;99,5;"_s, u"30;1;A;150.25;"_s, u"   "_s,
                                u"10;1;A;100.5;"_s, u"20;3;B;120;"_s, u"20;3;B;121;"_s, u""_s};
-
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return u"<no error>"_s;
-}
 
 QVariant value(const QString &sql)
 {

@@ -1,5 +1,7 @@
 // The weighing file reader on its own: encodings and line ends, both line formats with their
 // checks, field extraction, weights, the date and lot checks and the "de para" translation.
+#include "ErrorMessage.h"
+
 #include "carcass/WeighingFileReader.h"
 #include "platform/Errors.h"
 
@@ -38,16 +40,6 @@ WeighingFileReader fixedReader(const QList<WeighingFileReader::FieldSlot> &field
     for (const auto &f : fields)
         layout.tamanhoMaximoLinhaBloco = qMax(layout.tamanhoMaximoLinhaBloco, f.posicaoFinal);
     return WeighingFileReader(layout, {}, {lotDate, 7}, dePara);
-}
-
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return u"<no error>"_s;
 }
 
 } // namespace
