@@ -42,7 +42,6 @@ public:
     // field the query does not have, an unknown operator or an empty "DENTRO" list.
     void add(const FilterCriterion &criterion);
 
-    int criterionCount() const { return m_count; }
     // The working lines (the statement up to the filter's end) and the kept sort tail.
     const QStringList &lines() const { return m_lines; }
     const QStringList &tail() const { return m_tail; }

@@ -37,11 +37,6 @@ bool BandedHeaderView::isBandVisible(int band) const
     return band >= 0 && band < m_bands.size() && m_bands.at(band).visible;
 }
 
-QString BandedHeaderView::bandCaption(int band) const
-{
-    return band >= 0 && band < m_bands.size() ? m_bands.at(band).caption : QString();
-}
-
 int BandedHeaderView::bandOf(int logicalIndex) const
 {
     for (int i = 0; i < m_bands.size(); ++i) {

@@ -18,8 +18,6 @@ public:
     void setBandCaption(int band, const QString &caption);
     void setBandVisible(int band, bool visible);
     bool isBandVisible(int band) const;
-    QString bandCaption(int band) const;
-    int bandCount() const { return int(m_bands.size()); }
 
     QSize sizeHint() const override;
 

@@ -24,7 +24,6 @@ public:
 
     // One value per bound column, in their order.
     void add(const QVariantList &row);
-    qsizetype pending() const { return m_rows.size(); }
     // Sends the rows added since the last flush; throws DatabaseError.
     void flush();
 

@@ -22,9 +22,6 @@ class StaleRecordCheck
 public:
     explicit StaleRecordCheck(const QString &statement);
 
-    // True when the statement is an UPDATE or DELETE, so the rows it affects say whether it
-    // found the record.
-    bool countsRows() const { return m_countsRows; }
     // True when the statement is an UPDATE whose written columns can be compared.
     bool comparesColumns() const { return !m_columns.isEmpty(); }
 

@@ -74,23 +74,10 @@ ReportItem &ReportBand::add(const ReportItem &item)
     return m_items.last();
 }
 
-bool ReportBand::remove(const QString &name)
-{
-    return m_items.removeIf([&](const ReportItem &i) { return i.name == name; }) > 0;
-}
-
 ReportItem *ReportBand::item(const QString &name)
 {
     const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const ReportItem &i) { return i.name == name; });
     return it == m_items.end() ? nullptr : &*it;
-}
-
-double ReportBand::rightEdge() const
-{
-    double right = 0;
-    for (const ReportItem &i : m_items)
-        right = std::max(right, i.rect.right());
-    return right;
 }
 
 double ReportBand::heightFor(QPainter &painter, double width, const DataSet *dataSet, int row) const

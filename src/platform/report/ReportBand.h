@@ -51,19 +51,14 @@ public:
 
     double height() const { return m_height; }
     void setHeight(double height) { m_height = height; }
-    QColor background() const { return m_background; }
     void setBackground(const QColor &colour) { m_background = colour; }
     // A line along the band's top edge.
-    bool topLine() const { return m_topLine; }
     void setTopLine(bool on) { m_topLine = on; }
 
     ReportItem &add(const ReportItem &item);
-    bool remove(const QString &name);
     ReportItem *item(const QString &name);
     const QList<ReportItem> &items() const { return m_items; }
     bool isEmpty() const { return m_items.isEmpty(); }
-    // Right edge of the rightmost item; 0 without items.
-    double rightEdge() const;
 
     // Height the band takes for `row` of `dataSet` (row -1: no row) at `width` on `painter`'s
     // device.
