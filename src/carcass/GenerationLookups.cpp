@@ -34,12 +34,6 @@ QString GenerationLookups::inactiveSpeciesMessage(const QString &description)
     return tr("Atenção! Este gênero %1 está inativado no sistema!").arg(description);
 }
 
-QString GenerationLookups::carcassTypificationSearch()
-{
-    return QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA \"Código\", DESCRICAO \"Descrição\"\n"
-                          "  FROM VELOR_PEC.TIPIFICACAO_CARCACA");
-}
-
 QString GenerationLookups::occurrenceSearch()
 {
     return QStringLiteral("SELECT ID_OCORRENCIA_ABATE \"ID\", DESCRICAO \"Descrição\"\n"

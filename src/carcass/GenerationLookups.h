@@ -20,7 +20,6 @@ public:
 
     static QString inactiveSpeciesMessage(const QString &description);
 
-    static QString carcassTypificationSearch();
     static QString occurrenceSearch();
 
     struct Entries

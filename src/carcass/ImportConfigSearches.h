@@ -4,19 +4,13 @@
 #include <QString>
 #include <QVariant>
 
-// The search statements of the import configuration dialog ("Código", "Descrição") and the
-// storage addresses a configuration may name: active addresses in active carcass ("C") or
-// carcass sequestration ("S") chambers of the warehouses of the session's company.
+// The searches of the import configuration dialog beyond the shared code searches
+// (CodeSearches): suppliers, and the storage addresses a configuration may name: active
+// addresses in active carcass ("C") or carcass sequestration ("S") chambers of the warehouses of
+// the session's company.
 class ImportConfigSearches
 {
 public:
-    static QString activeSpecies();
-    // Active species of one sex ("F" or "M").
-    static QString activeSpecies(QChar sexo);
-    static QString destinations();
-    static QString typifications();
-    static QString qualities();
-    static QString ages();     // by the age class's code, which users type
     static QString suppliers(); // "Código", "Razão Social"
     // The address search for the session's company `codigoEmpresa`.
     static QString addresses(int codigoEmpresa);

@@ -1,5 +1,6 @@
 #include "TF_CarcacaPesagemConfigurar.h"
 
+#include "CodeSearches.h"
 #include "DescriptionText.h"
 #include "ImportConfigSearches.h"
 #include "TF_CarcacaPesagem.h"
@@ -203,21 +204,21 @@ QWidget *TF_CarcacaPesagemConfigurar::buildDefaults()
     const QList<Row> rows{
         {QStringLiteral("lblGenero"), QStringLiteral("DBEditGenero"), QStringLiteral("ID_ESPECIE_PADRAO"),
          QStringLiteral("bGenero"), QStringLiteral("DBTextGenero"), QStringLiteral("DESCRICAO_ESPECIE"), &DBEditGenero,
-         &bGenero, [] { return ImportConfigSearches::activeSpecies(); }, &TF_CarcacaPesagemConfigurar::DBEditGeneroExit},
+         &bGenero, [] { return CodeSearches::activeSpecies(); }, &TF_CarcacaPesagemConfigurar::DBEditGeneroExit},
         {QStringLiteral("lblDestino"), QStringLiteral("DBEditDestino"), QStringLiteral("ID_TIPIFICACAO_GADO_PADRAO"),
          QStringLiteral("bdestino"), QStringLiteral("DBTextDestino"), QStringLiteral("DESCRICAO_DESTINO"), &DBEditDestino,
-         &bdestino, [] { return ImportConfigSearches::destinations(); }, &TF_CarcacaPesagemConfigurar::DBEditDestinoExit},
+         &bdestino, [] { return CodeSearches::destinations(); }, &TF_CarcacaPesagemConfigurar::DBEditDestinoExit},
         {QStringLiteral("lblTipificacao"), QStringLiteral("DBEditTipificacao"), QStringLiteral("ID_TIPIFICACAO_CARCACA_PADRAO"),
          QStringLiteral("btipificacao"), QStringLiteral("DBTextTipificacao"), QStringLiteral("DESCRICAO_TIPIFICACAO"),
-         &DBEditTipificacao, &btipificacao, [] { return ImportConfigSearches::typifications(); },
+         &DBEditTipificacao, &btipificacao, [] { return CodeSearches::carcassTypifications(); },
          &TF_CarcacaPesagemConfigurar::DBEditTipificacaoExit},
         {QStringLiteral("lblQualidade"), QStringLiteral("DBEditQualidade"), QStringLiteral("ID_QUALIDADE_PADRAO"),
          QStringLiteral("bqualidade"), QStringLiteral("DBTextQualidade"), QStringLiteral("DESCRICAO_QUALIDADE"),
-         &DBEditQualidade, &bqualidade, [] { return ImportConfigSearches::qualities(); },
+         &DBEditQualidade, &bqualidade, [] { return CodeSearches::qualities(); },
          &TF_CarcacaPesagemConfigurar::DBEditQualidadeExit},
         {QStringLiteral("lblIdade"), QStringLiteral("DBEditIdade"), QStringLiteral("CODIGO_IDADE"), QStringLiteral("bidade"),
          QStringLiteral("DBTextIdade"), QStringLiteral("DESCRICAO_IDADE"), &DBEditIdade, &bidade,
-         [] { return ImportConfigSearches::ages(); }, &TF_CarcacaPesagemConfigurar::DBEditIdadeExit},
+         [] { return CodeSearches::ages(); }, &TF_CarcacaPesagemConfigurar::DBEditIdadeExit},
         {QStringLiteral("lblEndereco"), QStringLiteral("DBEditEndereco"), QStringLiteral("ID_ENDERECO_PADRAO"),
          QStringLiteral("bendereco"), QStringLiteral("DBTextEndereco"), QStringLiteral("DESCRICAO_ENDERECO"),
          &DBEditEndereco, &bendereco,
@@ -308,7 +309,7 @@ QWidget *TF_CarcacaPesagemConfigurar::buildReclassification()
     age->setColumnStretch(3, 1);
     layout->addLayout(age);
     codeRow(DBEditIdadeRebaixa, bIdadeRebaixa, QStringLiteral("CODIGO_IDADE_REBAIXA"),
-            [] { return ImportConfigSearches::ages(); }, &TF_CarcacaPesagemConfigurar::DBEditIdadeRebaixaExit);
+            [] { return CodeSearches::ages(); }, &TF_CarcacaPesagemConfigurar::DBEditIdadeRebaixaExit);
 
     // One group per sex: months, origin species, destination species.
     const auto group = [&](QGroupBox *&box, const QString &name, QLineEdit *&months, const QString &monthsName,
@@ -354,8 +355,8 @@ QWidget *TF_CarcacaPesagemConfigurar::buildReclassification()
           QStringLiteral("SpeedButton3"), bEspecieMachoRebaixa, QStringLiteral("bEspecieMachoRebaixa"));
     layout->addStretch(1);
 
-    const auto females = [] { return ImportConfigSearches::activeSpecies(QLatin1Char('F')); };
-    const auto males = [] { return ImportConfigSearches::activeSpecies(QLatin1Char('M')); };
+    const auto females = [] { return CodeSearches::activeSpeciesOfSex(QLatin1Char('F')); };
+    const auto males = [] { return CodeSearches::activeSpeciesOfSex(QLatin1Char('M')); };
     codeRow(DBEdit2, SpeedButton2, QStringLiteral("ID_ESPECIE_FEMEA_REC_IDADE"), females,
             &TF_CarcacaPesagemConfigurar::DBEdit2Exit);
     codeRow(DBEditEspecieFemeaRebaixa, bEspecieFemeaRebaixa, QStringLiteral("ID_ESPECIE_FEMEA"), females,

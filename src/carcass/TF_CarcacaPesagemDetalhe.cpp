@@ -1,5 +1,6 @@
 #include "TF_CarcacaPesagemDetalhe.h"
 
+#include "CodeSearches.h"
 #include "DescriptionText.h"
 #include "WeighingDetailLookups.h"
 #include "WeighingWeight.h"
@@ -107,9 +108,9 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(QWidget *parent) : TF_DetailG
             ErrorGuard::run([&] { search(edit, field, sql(), button); });
         });
     };
-    onSearch(SpeedButton1, DBEdit1, especieField, [] { return WeighingDetailLookups::speciesSearch(); });
-    onSearch(SpeedButton2, DBEdit2, tipificacaoField, [] { return WeighingDetailLookups::typificationSearch(); });
-    onSearch(SpeedButton3, DBEdit3, qualidadeField, [] { return WeighingDetailLookups::qualitySearch(); });
+    onSearch(SpeedButton1, DBEdit1, especieField, [] { return CodeSearches::activeSpecies(); });
+    onSearch(SpeedButton2, DBEdit2, tipificacaoField, [] { return CodeSearches::destinations(); });
+    onSearch(SpeedButton3, DBEdit3, qualidadeField, [] { return CodeSearches::qualities(); });
     onSearch(SpeedButton4, DBEdit8, classificacaoField, [this] {
         return WeighingDetailLookups::classificationSearch(MainTable ? MainTable->asDouble(especieField) : 0);
     });

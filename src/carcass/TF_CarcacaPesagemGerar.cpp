@@ -1,6 +1,7 @@
 #include "TF_CarcacaPesagemGerar.h"
 
 #include "CarcassGeneration.h"
+#include "CodeSearches.h"
 #include "DescriptionText.h"
 #include "GenerationLookups.h"
 #include "LotLock.h"
@@ -158,16 +159,16 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem &window)
     grid->setRowStretch(row, 1);
 
     using Self = TF_CarcacaPesagemGerar;
-    connectEntry({NumEdit2, SpeedButton2, Label8}, &Self::NumEdit2Exit, &WeighingDetailLookups::speciesSearch,
+    connectEntry({NumEdit2, SpeedButton2, Label8}, &Self::NumEdit2Exit, &CodeSearches::activeSpecies,
                  startsWith);
     connectEntry({NumEdit3, nullptr, nullptr}, &Self::NumEdit3Exit, {}, 0);
-    connectEntry({NumEdit4, SpeedButton4, Label10}, &Self::NumEdit4Exit, &WeighingDetailLookups::typificationSearch,
+    connectEntry({NumEdit4, SpeedButton4, Label10}, &Self::NumEdit4Exit, &CodeSearches::destinations,
                  startsWith);
     connectEntry({edtTipificacaoB, btnTipificacaoB, lblTipificacaoB}, &Self::edtTipificacaoBExit,
-                 &WeighingDetailLookups::typificationSearch, startsWith);
-    connectEntry({NumEdit6, b_Tipificacao, Label17}, &Self::NumEdit6Exit, &GenerationLookups::carcassTypificationSearch,
+                 &CodeSearches::destinations, startsWith);
+    connectEntry({NumEdit6, b_Tipificacao, Label17}, &Self::NumEdit6Exit, &CodeSearches::carcassTypifications,
                  startsWith);
-    connectEntry({NumEdit5, SpeedButton5, Label11}, &Self::NumEdit5Exit, &WeighingDetailLookups::qualitySearch,
+    connectEntry({NumEdit5, SpeedButton5, Label11}, &Self::NumEdit5Exit, &CodeSearches::qualities,
                  startsWith);
     connectEntry({NumEdtOcorrencia, bOcorrencia, lblOcorrencia}, &Self::NumEdtOcorrenciaExit,
                  &GenerationLookups::occurrenceSearch, contains);

@@ -41,25 +41,6 @@ double WeighingDetailLookups::classFor(double idEspecieGado, const Decimal &peso
     return q.next() ? NumberText::toDouble(q.value(0)) : 0;
 }
 
-QString WeighingDetailLookups::speciesSearch()
-{
-    return QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\"\n"
-                          "  FROM VELOR_PEC.ESPECIE_GADO\n"
-                          " WHERE ATIVO = 1");
-}
-
-QString WeighingDetailLookups::typificationSearch()
-{
-    return QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\"\n"
-                          "  FROM VELOR_PEC.TIPIFICACAO_GADO");
-}
-
-QString WeighingDetailLookups::qualitySearch()
-{
-    return QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\"\n"
-                          "  FROM VELOR_PEC.QUALIDADE_CARCACA");
-}
-
 QString WeighingDetailLookups::classificationSearch(double idEspecieGado)
 {
     return QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM \"Código\", DESCRICAO \"Descrição\"\n"

@@ -26,11 +26,8 @@ public:
     // weight bound at their scale); 0 when none.
     double classFor(double idEspecieGado, const Decimal &peso) const;
 
-    // Search statements ("Código", "Descrição").
-    static QString speciesSearch();
-    static QString typificationSearch();
-    static QString qualitySearch();
-    // Classes of the species, which enters as a number: an empty species (0) lists nothing.
+    // The search of the species' classes ("Código", "Descrição"); the species enters as a
+    // number: an empty species (0) lists nothing.
     static QString classificationSearch(double idEspecieGado);
 
 private:
