@@ -2,6 +2,7 @@
 
 #include "ImportConfigSearches.h"
 #include "NumberText.h"
+#include "WeighingDetailLookups.h"
 
 #include "session/DatabaseHelpers.h"
 #include "platform/db/DataSet.h"
@@ -49,19 +50,16 @@ Outcome ImportConfigChecks::species(const QString &codeField, const QString &des
         m_record.setValue(descriptionField, QString());
         return accepted();
     }
-    QSqlQuery q = SqlStatement::exec(
-        m_db, QStringLiteral("SELECT DESCRICAO, ATIVO FROM VELOR_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :id_especie_gado"),
-        {{QStringLiteral("id_especie_gado"), NumberText::toDouble(code)}});
-    if (!q.next()) {
+    const WeighingDetailLookups::Species found = WeighingDetailLookups(m_db).species(NumberText::toDouble(code));
+    if (!found.found) {
         m_record.setValue(descriptionField, QString());
         return rejected(tr("Atenção! Gênero não Localizado!"));
     }
-    const QString description = q.value(0).toString();
-    if (NumberText::toDouble(q.value(1)) == 0) {
+    if (!found.active) {
         m_record.setValue(descriptionField, QString());
-        return rejected(tr("Atenção! Este gênero %1 está inativado no sistema!").arg(description));
+        return rejected(tr("Atenção! Este gênero %1 está inativado no sistema!").arg(found.description));
     }
-    m_record.setValue(descriptionField, description);
+    m_record.setValue(descriptionField, found.description);
     return accepted();
 }
 

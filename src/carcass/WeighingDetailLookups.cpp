@@ -17,6 +17,7 @@ WeighingDetailLookups::Species WeighingDetailLookups::species(double idEspecieGa
         {{QStringLiteral("id_especie_gado"), idEspecieGado}});
     Species s;
     if (q.next()) {
+        s.found = true;
         s.description = q.value(0).isNull() ? QString() : q.value(0).toString();
         s.active = NumberText::toDouble(q.value(1)) != 0;
     }

@@ -16,6 +16,7 @@ public:
 
     struct Species
     {
+        bool found = false;
         bool active = false; // a code without a row reads as inactive
         QString description;
     };
