@@ -176,10 +176,16 @@ void TF_CarcacaPesagemImportarArquivo::showPanel()
 
 void TF_CarcacaPesagemImportarArquivo::progress(int position, int maximum)
 {
-    if (Gauge1->maximum() != maximum)
+    // Painted at once only when the bar moves a whole percent: a file of thousands of lines
+    // reports every line.
+    const auto percent = [this](int value) { return qint64(value) * 100 / Gauge1->maximum(); };
+    const bool rescaled = Gauge1->maximum() != qMax(1, maximum);
+    const qint64 before = percent(Gauge1->value());
+    if (rescaled)
         Gauge1->setMaximum(qMax(1, maximum));
     Gauge1->setValue(position);
-    Gauge1->repaint();
+    if (rescaled || percent(position) != before)
+        Gauge1->repaint();
 }
 
 QString TF_CarcacaPesagemImportarArquivo::selectedFile()
