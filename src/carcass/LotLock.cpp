@@ -5,14 +5,10 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-bool isSet(const QVariant &value)
+bool LotLock::isSet(const QVariant &date)
 {
-    return !value.isNull() && !value.toString().isEmpty();
+    return !date.isNull() && !date.toString().isEmpty();
 }
-
-} // namespace
 
 LotLock::State LotLock::lock(const QSqlDatabase &db, double idLoteAbate)
 {

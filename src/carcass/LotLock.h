@@ -22,6 +22,8 @@ public:
 
     // Call inside a transaction.
     static State lock(const QSqlDatabase &db, double idLoteAbate);
+    // Whether a state's date column is set (an empty text, as some engines leave it, is not).
+    static bool isSet(const QVariant &date);
 
     // Said when another station changed the lot's state since the window loaded it, where the
     // window has no message of its own for the new state.

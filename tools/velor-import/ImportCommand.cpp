@@ -47,7 +47,7 @@ ImportRun::Lot findLot(const QSqlDatabase &db, const ImportOptions &options, boo
         return lot;
     lot.idLoteAbate = q.value(0).toDouble();
     lot.lote = q.value(1).toDouble();
-    closed = !q.value(2).isNull();
+    closed = LotLock::isSet(q.value(2));
     lot.tara = q.value(3);
     lot.data = options.date;
     lot.codigoEmpresa = options.company;
