@@ -20,6 +20,13 @@ QString valueOf(const QStringList &arguments, const QString &name)
     return {};
 }
 
+bool isPositive(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok && value > 0;
+}
+
 bool isLanguage(const QString &text, int &language)
 {
     bool ok = false;

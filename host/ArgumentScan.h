@@ -14,6 +14,9 @@ namespace ArgumentScan {
 // empty one when it has no value.
 QString valueOf(const QStringList &arguments, const QString &name);
 
+// Whether `text` is a whole number above 0, put in `value`.
+bool isPositive(const QString &text, int &value);
+
 // Whether `text` names a language (1 Portuguese, 2 Spanish, 3 English), put in `language`.
 bool isLanguage(const QString &text, int &language);
 

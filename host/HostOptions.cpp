@@ -69,9 +69,7 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
         error = tr("--language deve ser 1, 2 ou 3.");
         return false;
     }
-    bool ok = false;
-    o.company = parser.value(company).trimmed().toInt(&ok);
-    if (!ok || o.company < 1) {
+    if (!ArgumentScan::isPositive(parser.value(company), o.company)) {
         error = tr("--company deve ser um número inteiro positivo.");
         return false;
     }

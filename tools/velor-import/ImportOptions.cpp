@@ -6,13 +6,6 @@
 
 namespace {
 
-bool positive(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok && value > 0;
-}
-
 const QString LanguageOption = QStringLiteral("language");
 const QString LotSheetOption = QStringLiteral("lot-sheet");
 
@@ -71,7 +64,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
         error = tr("--database é obrigatório.");
         return false;
     }
-    if (!positive(parser.value(company), o.company)) {
+    if (!ArgumentScan::isPositive(parser.value(company), o.company)) {
         error = tr("--company deve ser um número positivo.");
         return false;
     }
@@ -80,7 +73,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
         error = tr("--date deve ser uma data escrita dd/mm/aaaa.");
         return false;
     }
-    if (!positive(parser.value(lot), o.lot)) {
+    if (!ArgumentScan::isPositive(parser.value(lot), o.lot)) {
         error = tr("--lot deve ser um número positivo.");
         return false;
     }
