@@ -17,10 +17,15 @@ int main(int argc, char *argv[])
     LanguageDispatcher texts;
     texts.setActiveLanguage(ArgumentScan::language(arguments));
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption(QStringLiteral("language"), QString(), QStringLiteral("N")));
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("N"));
+    parser.addOption(language);
     QTextStream err(stderr);
+    int languageNumber = 1;
+    // An empty name would be the host's own demo folder: it is refused like any bad argument.
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1
-        || parser.positionalArguments().constFirst().startsWith(QLatin1Char('-'))) {
+        || parser.positionalArguments().constFirst().trimmed().isEmpty()
+        || parser.positionalArguments().constFirst().startsWith(QLatin1Char('-'))
+        || (parser.isSet(language) && !ArgumentScan::isLanguage(parser.value(language), languageNumber))) {
         err << QCoreApplication::translate("velor-demo-db",
                                            "uso: velor-demo-db [--language 1|2|3] PASTA|postgresql://usuário@servidor:porta/banco")
             << Qt::endl;
