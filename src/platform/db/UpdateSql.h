@@ -13,9 +13,9 @@
 #include <memory>
 
 // The statements that write a data set's cached changes: parameters named like a field take
-// the record's new value, ":OLD_<field>" its old value. An UPDATE or DELETE must find its
-// record as it was read (see StaleRecordCheck): otherwise RecordChangedError, and nothing is
-// written.
+// the record's new value, ":OLD_<field>" its old value. An UPDATE must find its record as it
+// was read, a DELETE must find it still there (see StaleRecordCheck): otherwise
+// RecordChangedError, and nothing is written.
 class UpdateSql : public QObject
 {
     Q_OBJECT
