@@ -70,6 +70,16 @@ QString FilterStatement::sqlOperator(const QString &operador)
     return sql.value(operador.trimmed());
 }
 
+bool FilterStatement::takesValue1(const QString &operador)
+{
+    return operador.trimmed() != QLatin1String("NULO");
+}
+
+bool FilterStatement::takesValue2(const QString &operador)
+{
+    return operador.trimmed() == QLatin1String("ENTRE");
+}
+
 FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat)
     : m_fields(fields), m_dateFormat(dateFormat), m_lines(sql)
 {

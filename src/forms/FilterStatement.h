@@ -32,6 +32,9 @@ public:
     static const QStringList &operatorTexts();
     // The SQL of an operator text; empty when the text is not an operator.
     static QString sqlOperator(const QString &operador);
+    // Whether the operator takes a first value ("NULO" takes none) and a second ("ENTRE" only).
+    static bool takesValue1(const QString &operador);
+    static bool takesValue2(const QString &operador);
 
     // `fields` gives the field names and types the criteria may use (the filtered query).
     // Dates are read in the module's short date format, whatever the host's locale.

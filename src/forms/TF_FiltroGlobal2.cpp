@@ -87,7 +87,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent)
     auto *delegate = new CriteriaRowDelegate(
         [this](int row, int column) {
             const QString op = operatorAt(row);
-            return column == CriteriaRowDelegate::Valor2 ? op == QLatin1String("ENTRE") : op != QLatin1String("NULO");
+            return column == CriteriaRowDelegate::Valor2 ? FilterStatement::takesValue2(op)
+                                                         : FilterStatement::takesValue1(op);
         },
         DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegate(delegate);
@@ -123,8 +124,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent)
     connect(DS_Criterio, &QAbstractItemModel::rowsRemoved, this, remember);
     // A value that cannot be typed on this row shows the no-entry cursor.
     connect(DBCtrlGrid1, &QTableView::entered, this, ErrorGuard::wrap([this](const QModelIndex &index) {
-                const bool blocked = (index.column() == CriteriaRowDelegate::Valor1 && !value1Editable()) ||
-                                     (index.column() == CriteriaRowDelegate::Valor2 && !value2Editable());
+                // The row under the mouse, not the current one.
+                const QString op = operatorAt(index.row());
+                const bool blocked =
+                    (index.column() == CriteriaRowDelegate::Valor1 && !FilterStatement::takesValue1(op))
+                    || (index.column() == CriteriaRowDelegate::Valor2 && !FilterStatement::takesValue2(op));
                 DBCtrlGrid1->viewport()->setCursor(blocked ? Qt::ForbiddenCursor : Qt::IBeamCursor);
             }));
     DBCtrlGrid1->setMouseTracking(true);
@@ -175,9 +179,9 @@ void TF_FiltroGlobal2::operatorChanged(int row)
         if (!index.data().toString().isEmpty())
             DS_Criterio->setData(index, QString(), Qt::EditRole);
     };
-    if (op == QLatin1String("NULO"))
+    if (!FilterStatement::takesValue1(op))
         clear(CriteriaRowDelegate::Valor1);
-    if (op != QLatin1String("ENTRE"))
+    if (!FilterStatement::takesValue2(op))
         clear(CriteriaRowDelegate::Valor2);
 }
 
@@ -189,12 +193,12 @@ QString TF_FiltroGlobal2::currentOperator() const
 
 bool TF_FiltroGlobal2::value1Editable() const
 {
-    return currentOperator() != QLatin1String("NULO");
+    return FilterStatement::takesValue1(currentOperator());
 }
 
 bool TF_FiltroGlobal2::value2Editable() const
 {
-    return currentOperator() == QLatin1String("ENTRE");
+    return FilterStatement::takesValue2(currentOperator());
 }
 
 QList<FilterCriterion> TF_FiltroGlobal2::criterionRows() const

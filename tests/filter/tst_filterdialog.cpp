@@ -94,6 +94,18 @@ void TestFilterDialog::operatorRules()
     QCOMPARE(dialog.Q_Criterio->asString(u"valor2"_s).trimmed(), value2);
     QCOMPARE(dialog.value1Editable(), editable1);
     QCOMPARE(dialog.value2Editable(), editable2);
+
+    // The cursor over a value tells the rule of the row under the mouse, also when another row
+    // is the current one.
+    dialog.B_Insere->click();
+    QCOMPARE(dialog.Q_Criterio->recordCount(), 2);
+    const int current = dialog.Q_Criterio->currentRow();
+    const int ruled = 1 - current;
+    QVERIFY(model->setData(model->index(current, 2), u"IGUAL"_s));
+    for (const auto &[column, editable] : {std::pair{3, editable1}, std::pair{4, editable2}}) {
+        Q_EMIT dialog.DBCtrlGrid1->entered(model->index(ruled, column));
+        QCOMPARE(dialog.DBCtrlGrid1->viewport()->cursor().shape(), editable ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+    }
 }
 
 void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
