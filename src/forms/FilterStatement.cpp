@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/SqlIdentifier.h"
+#include "platform/db/SqlMarkers.h"
 
 #include <QDate>
 #include <QHash>
@@ -83,8 +84,8 @@ bool FilterStatement::takesValue2(const QString &operador)
 FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat)
     : m_fields(fields), m_dateFormat(dateFormat), m_lines(sql)
 {
-    const int where = lastMarkerLine(m_lines, whereMarker());
-    const int order = lastMarkerLine(m_lines, orderByMarker());
+    const int where = lastMarkerLine(m_lines, SqlMarkers::where());
+    const int order = lastMarkerLine(m_lines, SqlMarkers::orderBy());
     if (order >= 0) {
         m_tail = m_lines.mid(order);
         m_lines.resize(order);
@@ -136,7 +137,7 @@ void FilterStatement::add(const FilterCriterion &criterion)
     }
 
     if (m_count == 0) {
-        m_lines.append(whereMarker());
+        m_lines.append(SqlMarkers::where());
         m_lines.append(QStringLiteral("WHERE "));
     }
     QString connector;

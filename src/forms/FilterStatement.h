@@ -23,8 +23,6 @@ public:
         using UserError::UserError;
     };
 
-    static QString whereMarker() { return QStringLiteral("/* Clausula WHERE */"); }
-    static QString orderByMarker() { return QStringLiteral("/* Clausula ORDER BY */"); }
     // Criterion values are bound as FILTRO_VALOR_1, FILTRO_VALOR_2, ...
     static QString parameterPrefix() { return QStringLiteral("FILTRO_VALOR_"); }
 

@@ -1,16 +1,7 @@
 #include "forms/TitleClickSort.h"
 
 #include "platform/Errors.h"
-
-QString TitleClickSort::whereMarker()
-{
-    return QStringLiteral("/* Clausula WHERE */");
-}
-
-QString TitleClickSort::orderByMarker()
-{
-    return QStringLiteral("/* Clausula ORDER BY */");
-}
+#include "platform/db/SqlMarkers.h"
 
 QString TitleClickSort::quotedName(const QString &field)
 {
@@ -25,11 +16,11 @@ QStringList TitleClickSort::rewrite(const QStringList &sql, const QString &field
     if (!direction.isEmpty() && direction != QLatin1String("ASC") && direction != QLatin1String("DESC"))
         throw Error(QStringLiteral("Invalid sort direction: %1").arg(direction));
 
-    const bool hadWhere = sql.join(QLatin1Char('\n')).contains(whereMarker());
+    const bool hadWhere = sql.join(QLatin1Char('\n')).contains(SqlMarkers::where());
     QStringList out = sql;
     int last = -1;
     for (int i = 0; i < out.size(); ++i) {
-        if (out.at(i).contains(orderByMarker()))
+        if (out.at(i).contains(SqlMarkers::orderBy()))
             last = i;
     }
     // A marker on the very first line is not a tail: the statement would vanish with it.
@@ -39,8 +30,8 @@ QStringList TitleClickSort::rewrite(const QStringList &sql, const QString &field
 
     const bool addWhere = window == Window::List ? !hadWhere : !removed;
     if (addWhere)
-        out.append(whereMarker());
-    out.append(orderByMarker());
+        out.append(SqlMarkers::where());
+    out.append(SqlMarkers::orderBy());
     QString orderBy = QStringLiteral("ORDER BY ") + quotedName(field);
     if (!direction.isEmpty())
         orderBy += QLatin1Char(' ') + direction;

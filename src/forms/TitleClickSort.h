@@ -13,9 +13,6 @@ public:
     // add it whenever no earlier ORDER BY tail was removed.
     enum class Window { List, Editor };
 
-    static QString whereMarker();
-    static QString orderByMarker();
-
     // The field name as a double-quoted identifier (inner quotes doubled).
     static QString quotedName(const QString &field);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/db/SqlIdentifier.h"
+#include "platform/db/SqlMarkers.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ SearchStatement::Condition SearchStatement::condition(const QString &column, Sea
 QStringList SearchStatement::wrap(const QString &callerSql, const QString &orderField)
 {
     // The inline view needs its alias on PostgreSQL.
-    QStringList lines{QStringLiteral("SELECT * FROM ("), callerSql, QStringLiteral(") T"), whereMarker(),
-                      orderByMarker()};
+    QStringList lines{QStringLiteral("SELECT * FROM ("), callerSql, QStringLiteral(") T"), SqlMarkers::where(),
+                      SqlMarkers::orderBy()};
     if (!orderField.trimmed().isEmpty())
         lines.append(QStringLiteral("ORDER BY ") + SqlIdentifier::quoted(orderField.trimmed()));
     return lines;
@@ -136,13 +137,13 @@ int SearchStatement::lastLineWith(const QStringList &lines, const QString &marke
 
 QStringList SearchStatement::withCondition(const QStringList &lines, const QString &conditionLine)
 {
-    const int w = lastLineWith(lines, whereMarker());
-    const int o = lastLineWith(lines, orderByMarker());
+    const int w = lastLineWith(lines, SqlMarkers::where());
+    const int o = lastLineWith(lines, SqlMarkers::orderBy());
     if (w < 0 || o <= w)
         throw Error(QStringLiteral("A pesquisa não encontrou as marcas da instrução."));
     QStringList result = lines;
     result.remove(w, o - w);
-    result.insert(w, whereMarker());
+    result.insert(w, SqlMarkers::where());
     result.insert(w + 1, conditionLine);
     return result;
 }
@@ -150,10 +151,10 @@ QStringList SearchStatement::withCondition(const QStringList &lines, const QStri
 QStringList SearchStatement::withOrder(const QStringList &lines, const QString &field)
 {
     QStringList result = lines;
-    const int o = lastLineWith(result, orderByMarker());
+    const int o = lastLineWith(result, SqlMarkers::orderBy());
     if (o >= 0)
         result.resize(o);
-    result.append(orderByMarker());
+    result.append(SqlMarkers::orderBy());
     result.append(QStringLiteral("ORDER BY ") + SqlIdentifier::quoted(field));
     return result;
 }

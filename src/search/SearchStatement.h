@@ -15,8 +15,6 @@
 class SearchStatement
 {
 public:
-    static QString whereMarker() { return QStringLiteral("/* Clausula WHERE */"); }
-    static QString orderByMarker() { return QStringLiteral("/* Clausula ORDER BY */"); }
     // Name of the bound search value (without the colon).
     static QString parameterName() { return QStringLiteral("PESQUISA_VALOR"); }
 

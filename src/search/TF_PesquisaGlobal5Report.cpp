@@ -11,6 +11,7 @@
 #include "platform/FlagDelegate.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlIdentifier.h"
+#include "platform/db/SqlMarkers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -251,13 +252,13 @@ QString TF_PesquisaGlobal5Report::activeLine() const
 
 QStringList TF_PesquisaGlobal5Report::statement(const QString &conditionLine, bool withActive) const
 {
-    QStringList lines{u"SELECT T.*  FROM ("_s, parametrosPesquisa.Sql, u") T "_s, SearchStatement::whereMarker()};
+    QStringList lines{u"SELECT T.*  FROM ("_s, parametrosPesquisa.Sql, u") T "_s, SqlMarkers::where()};
     const QString active = withActive ? activeLine() : QString();
     if (!conditionLine.isEmpty())
         lines.append(conditionLine);
     else if (!active.isEmpty())
         lines.append(u"WHERE 1 = 1"_s); // the active line continues a condition
-    lines.append(SearchStatement::orderByMarker());
+    lines.append(SqlMarkers::orderBy());
     lines.append(active);
     if (!m_orderField.isEmpty())
         lines.append(u"ORDER BY "_s + SqlIdentifier::quoted(m_orderField));

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlMarkers.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QtTest>
@@ -158,9 +159,9 @@ void TestSearchStatement::conditionReplacesOnlyTheConditionLine()
     QCOMPARE(first.value, u"JO%"_s);
     lines = SearchStatement::withCondition(lines, first.line);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.at(3), SearchStatement::whereMarker());
+    QCOMPARE(lines.at(3), SqlMarkers::where());
     QCOMPARE(lines.at(4), first.line);
-    QCOMPARE(lines.at(5), SearchStatement::orderByMarker());
+    QCOMPARE(lines.at(5), SqlMarkers::orderBy());
     QCOMPARE(lines.at(6), u"ORDER BY \"Nome\""_s);
 
     const auto second = SearchStatement::condition(u"Cidade"_s, SearchCase::Lower, SearchOperator::Equal, u"Ab"_s);
@@ -196,7 +197,7 @@ void TestSearchStatement::orderReplacesOnlyTheSort()
     QCOMPARE(lines.at(6), u"ORDER BY \"Cidade\""_s);
     lines = SearchStatement::withOrder(lines, u"Có\"digo"_s);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.at(5), SearchStatement::orderByMarker());
+    QCOMPARE(lines.at(5), SqlMarkers::orderBy());
     QCOMPARE(lines.at(6), u"ORDER BY \"Có\"\"digo\""_s);
 }
 
