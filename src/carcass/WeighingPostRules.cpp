@@ -76,9 +76,14 @@ void WeighingPostRules::afterPost(Query &mainTable)
         update->apply(mainTable.database(), mainTable, DataSet::UpdateKind::Modified, record);
     } catch (const RecordChangedError &e) {
         // Another station changed or deleted the weighing: the correction goes and the row is
-        // read again, so the operator sees what is there now.
-        mainTable.cancelUpdates();
-        mainTable.refreshCurrent();
+        // read again, so the operator sees what is there now. Should the reading fail, the
+        // conflict is still what the operator hears about.
+        try {
+            mainTable.cancelUpdates();
+            mainTable.refreshCurrent();
+        } catch (...) {
+            throw e;
+        }
         throw e.reloaded();
     }
     mainTable.commitUpdates();
