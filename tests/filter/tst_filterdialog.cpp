@@ -121,16 +121,17 @@ void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
     dialog.applyTo(*list);
     QVERIFY(dialog.isOk());
     QCOMPARE(list->recordCount(), 1);
+    QCOMPARE(list->asInt(u"ID"_s), 2);
 
     // A field pasted into the grid that the query does not have is refused; the list stays.
+    auto *dialogs = new ScriptedDialogs;
+    Dialogs::install(std::unique_ptr<Dialogs>(dialogs));
+    const auto restore = qScopeGuard([] { Dialogs::install(nullptr); });
     dialog.prepare(*list);
     dialog.Q_Criterio->edit();
     dialog.Q_Criterio->setValue(u"campo"_s, u"ID_ENTIDADE"_s);
-    QTimer::singleShot(0, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            box->close();
-    });
     dialog.applyTo(*list);
+    QCOMPARE(dialogs->texts(), QStringList{u"Erro no Critério de Seleção!"_s});
     QVERIFY(!dialog.isOk());
     QCOMPARE(list->recordCount(), 1);
 }

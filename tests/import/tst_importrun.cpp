@@ -89,6 +89,7 @@ void tst_ImportRun::importsFile()
     run.progress = [&positions](int position, int) { positions << position; };
     QCOMPARE(run.run(threeAnimals), 3);
     QVERIFY2(StatementCounter::count(db) <= 20, qPrintable(QString::number(StatementCounter::count(db))));
+    QVERIFY(positions.size() > threeAnimals.size());
     QCOMPARE(positions.mid(0, threeAnimals.size() + 1).last(), int(threeAnimals.size()));
 
     // Numbered from 1 in the order of each animal's first line; the class follows the sum.
@@ -314,7 +315,7 @@ void tst_ImportRun::throughWindow()
     QCOMPARE(gauge, 3);
     // The window shows the lot's weighings and totals, and offers the undo.
     QCOMPARE(window->MainTable->recordCount(), 3);
-    QCOMPARE(window->lblTotalCabecas->text().contains(u"3"_s), true);
+    QCOMPARE(window->lblTotalCabecas->text(), u"3"_s);
     QCOMPARE(window->bImportarCarcaca->text(), u"&Desfazer Importação"_s);
 
     m_env->dialogs->answers = {Dialogs::Yes};

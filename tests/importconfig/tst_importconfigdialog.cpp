@@ -364,6 +364,8 @@ void TestImportConfigDialog::refusedLayoutRowIsDropped()
         dialog->close();
     });
     QCOMPARE(m_env->errors.size(), 1);
+    QVERIFY2(m_env->errors.first().startsWith(u"Atenção! Este registro foi alterado ou excluído em outra estação."_s),
+             qPrintable(m_env->errors.first()));
     QCOMPARE(storedLayout(1, u"POSICAO_FINAL"_s).toInt(), 5);
     // The refused change is gone from the grid too: nothing waits to be written later.
     QCOMPARE(shownAfter, u"4"_s);

@@ -373,6 +373,8 @@ void ReportsTest::inconsistencyReportPrints()
     QVERIFY(asked);
     QCOMPARE(list.Relatorio->pplbEmpresa().text, list.sEmpresaContabil);
     QCOMPARE(list.Relatorio->pplbPeriodo().text, list.sPeriodoContabil);
+    const QString today = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+    QCOMPARE(list.sPeriodoContabil, today + u" a "_s + today);
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
