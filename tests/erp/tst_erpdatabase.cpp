@@ -497,12 +497,16 @@ void TestErpDatabase::concurrentWeighingsGetTheirOwnSlaughterNumbers()
         QSqlDatabase::removeDatabase(name);
     });
     // Give the second insert the time to reach the trigger (it waits there once numbering locks).
-    QDeadlineTimer deadline(3000);
-    while (!deadline.hasExpired()
-           && scalar(u"SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'advisory'"_s).toInt() == 0)
+    const auto waiting = [] {
+        return scalar(u"SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'advisory'"_s).toInt() > 0;
+    };
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && !waiting())
         QThread::msleep(20);
+    const bool waited = waiting();
     QVERIFY(a.commit());
     other.join();
+    QVERIFY2(waited, "the second station never waited for the first one's numbering");
     QCOMPARE(otherError, QString());
 
     QCOMPARE(scalar(u"SELECT SEQUENCIA_ABATE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_CARCACA_PESAGEM = 1"_s).toInt(), 1);

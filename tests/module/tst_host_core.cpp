@@ -213,10 +213,14 @@ private Q_SLOTS:
             if (other == QLatin1String("ended")) {
                 const int pid = SqlStatement::scalar(station, QStringLiteral("SELECT pg_backend_pid()")).toInt();
                 station.close();
-                QDeadlineTimer deadline(5000);
-                while (!deadline.hasExpired()
-                       && scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() > 0)
+                const auto running = [this, pid] {
+                    return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt()
+                           > 0;
+                };
+                QDeadlineTimer deadline(10000);
+                while (!deadline.hasExpired() && running())
                     QThread::msleep(20);
+                QVERIFY2(!running(), "the other station's session did not end");
             }
             QVERIFY(scalar(foreignRows).toInt() > 0);
             QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM velor.velor_session")).toInt(), 0);
