@@ -35,122 +35,122 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="176"/>
         <source>Salvar em PDF</source>
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="176"/>
         <source>Ficha do Lote</source>
         <translation>Lot Sheet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="398"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="397"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="396"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Lot S&amp;heet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="559"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="558"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="384"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="383"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="181"/>
         <source>Exportar Pesagens</source>
         <translation>Export Weighings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="181"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>CSV spreadsheet (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="188"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="187"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="387"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="389"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="392"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="391"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="394"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="393"/>
         <source>&amp;Configurar Importação</source>
         <translation>&amp;Import Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="399"/>
         <source>Exportar &amp;CSV</source>
         <translation>Export &amp;CSV</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="401"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="403"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="402"/>
         <source>Pesquisa o lote (F3)</source>
         <translation>Search the lot (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="405"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="406"/>
         <source>Data do Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="407"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="408"/>
         <source>Horário de Início</source>
         <translation>Start Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="409"/>
         <source>Horário de Término</source>
         <translation>End Time</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="410"/>
         <source>Total de Cabeças</source>
         <translation>Total Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="411"/>
         <source>Peso Total</source>
         <translation>Total Weight</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="413"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="412"/>
         <source>Média (Peso)</source>
         <translation>Average (Weight)</translation>
     </message>
@@ -201,39 +201,39 @@
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="426"/>
         <source>Li&amp;berar</source>
         <translation>&amp;Release</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="428"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="427"/>
         <source>&amp;Encerrar</source>
         <translation>&amp;Close Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="433"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="435"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="434"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Import Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="592"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="591"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="840"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="839"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>The function &quot;%1&quot; is not available yet.</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="168"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="849"/>
-        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="858"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="848"/>
+        <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="857"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
     </message>
@@ -241,57 +241,57 @@
 <context>
     <name>TF_CarcacaPesagemDetalhe</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="149"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="150"/>
         <source>Detalhes Carcaça Pesagem</source>
         <translation>Carcass Weighing Details</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="150"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="150"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="150"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="150"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
         <source>Carcaca1</source>
         <translation>Carcass1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="152"/>
         <source>Peso1</source>
         <translation>Weight1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="152"/>
         <source>Carcaça2</source>
         <translation>Carcass2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="152"/>
         <source>Peso2</source>
         <translation>Weight2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="151"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="152"/>
         <source>Classificação</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="156"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="157"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="196"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemDetalhe.cpp" line="197"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
@@ -332,7 +332,7 @@
 <context>
     <name>WeighingDetailLookups</name>
     <message>
-        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="28"/>
+        <location filename="../src/carcass/WeighingDetailLookups.cpp" line="29"/>
         <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
         <translation>Attention! Species %1 is inactive in the system!</translation>
     </message>

@@ -103,7 +103,7 @@
         <translation>The Lot must be given!</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>LotLock</name>
     <message>
-        <location filename="../src/carcass/LotLock.cpp" line="+35"/>
+        <location filename="../src/carcass/LotLock.cpp" line="+31"/>
         <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
         <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
     </message>

@@ -103,7 +103,7 @@
         <translation>¡Es Necesario Informar el Lote!</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>LotLock</name>
     <message>
-        <location filename="../src/carcass/LotLock.cpp" line="+35"/>
+        <location filename="../src/carcass/LotLock.cpp" line="+31"/>
         <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
         <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
     </message>

@@ -225,62 +225,62 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="137"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="138"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="143"/>
         <source>Critério de Seleção</source>
         <translation>Selection Criteria</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="139"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="140"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="141"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
         <source>Insere um critério</source>
         <translation>Inserts a criterion</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="147"/>
         <source>Exclui o critério</source>
         <translation>Deletes the criterion</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="149"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="150"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="151"/>
         <source>Valor</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="236"/>
         <source>Data Inválida!</source>
         <translation>Invalid Date!</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="236"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="234"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="239"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the Selection Criteria!</translation>
     </message>
@@ -296,32 +296,32 @@
 <context>
     <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="73"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="64"/>
         <source>Título do Relatório</source>
         <translation>Report Title</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="74"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="65"/>
         <source> VELOR - Sistemas Corporativos</source>
         <translation> VELOR - Corporate Systems</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="75"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="66"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="76"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="67"/>
         <source>Página:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="92"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="92"/>
         <source>Salvar em PDF</source>
         <translation>Save as PDF</translation>
     </message>

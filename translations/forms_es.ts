@@ -225,62 +225,62 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="137"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="138"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="143"/>
         <source>Critério de Seleção</source>
         <translation>Criterio de Selección</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="139"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="140"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="141"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
         <source>Insere um critério</source>
         <translation>Inserta un criterio</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="142"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="147"/>
         <source>Exclui o critério</source>
         <translation>Elimina el criterio</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="144"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="149"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="145"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="150"/>
         <source>Operador</source>
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="146"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="151"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="236"/>
         <source>Data Inválida!</source>
         <translation>¡Fecha Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="231"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="236"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="234"/>
+        <location filename="../src/forms/TF_FiltroGlobal2.cpp" line="239"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>¡Error en el Criterio de Selección!</translation>
     </message>
@@ -296,32 +296,32 @@
 <context>
     <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="73"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="64"/>
         <source>Título do Relatório</source>
         <translation>Título del Informe</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="74"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="65"/>
         <source> VELOR - Sistemas Corporativos</source>
         <translation> VELOR - Sistemas Corporativos</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="75"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="66"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="76"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="67"/>
         <source>Página:</source>
         <translation>Página:</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="92"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="101"/>
+        <location filename="../src/forms/TF_Relatorio_Default5.cpp" line="92"/>
         <source>Salvar em PDF</source>
         <translation>Guardar en PDF</translation>
     </message>

@@ -40,124 +40,124 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="238"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="239"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Carcass Weighing - Generate</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="241"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Pecuarista</source>
         <translation>Cattle Owner</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Destino B</source>
         <translation>Destination B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
         <source>Destino A</source>
         <translation>Destination A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Endereço Banda A</source>
         <translation>Side A Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Endereço Banda B</source>
         <translation>Side B Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Gênero</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Quantidade de Cabeças</source>
         <translation>Number of Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Ocorrência</source>
         <translation>Occurrence</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="252"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Endereço</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="319"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="320"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="405"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="406"/>
         <source>Tipificação Inválida!</source>
         <translation>Invalid typification!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="414"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="415"/>
         <source>Ocorrência Inválida!</source>
         <translation>Invalid occurrence!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="432"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="433"/>
         <source>Endereço Inválido!</source>
         <translation>Invalid address!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="469"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="470"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>The storage address must be entered.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="474"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="475"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>The side B storage address must be entered</translation>
     </message>

@@ -40,124 +40,124 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="238"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="239"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Pesaje de Canales - Generar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="241"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
         <source>Pecuarista</source>
         <translation>Ganadero</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
         <source>Destino B</source>
         <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
         <source>Destino A</source>
         <translation>Destino A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Endereço Banda A</source>
         <translation>Ubicación Media Canal A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Endereço Banda B</source>
         <translation>Ubicación Media Canal B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>Quantidade de Cabeças</source>
         <translation>Cantidad de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Ocorrência</source>
         <translation>Ocurrencia</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="251"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="252"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="293"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
         <source>Endereço</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="319"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="320"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="405"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="406"/>
         <source>Tipificação Inválida!</source>
         <translation>¡Tipificación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="414"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="415"/>
         <source>Ocorrência Inválida!</source>
         <translation>¡Ocurrencia inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="432"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="433"/>
         <source>Endereço Inválido!</source>
         <translation>¡Ubicación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="469"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="470"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>Es necesario informar la ubicación.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="474"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="475"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>Es necesario informar la ubicación de la media canal B</translation>
     </message>

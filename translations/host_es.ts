@@ -143,22 +143,22 @@
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="75"/>
+        <location filename="../host/HostOptions.cpp" line="73"/>
         <source>--company deve ser um número inteiro positivo.</source>
         <translation>--company debe ser un número entero positivo.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="81"/>
+        <location filename="../host/HostOptions.cpp" line="79"/>
         <source>--user não pode ser vazio.</source>
         <translation>--user no puede ser vacío.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="86"/>
+        <location filename="../host/HostOptions.cpp" line="84"/>
         <source>Escolha um de --modal e --non-modal.</source>
         <translation>Elija uno de --modal y --non-modal.</translation>
     </message>
     <message>
-        <location filename="../host/HostOptions.cpp" line="92"/>
+        <location filename="../host/HostOptions.cpp" line="90"/>
         <source>--screenshot precisa de um nome de arquivo.</source>
         <translation>--screenshot necesita un nombre de archivo.</translation>
     </message>
@@ -247,12 +247,12 @@
 <context>
     <name>velor-demo-db</name>
     <message>
-        <location filename="../tools/velor-demo-db/main.cpp" line="24"/>
+        <location filename="../tools/velor-demo-db/main.cpp" line="29"/>
         <source>uso: velor-demo-db [--language 1|2|3] PASTA|postgresql://usuário@servidor:porta/banco</source>
         <translation>uso: velor-demo-db [--language 1|2|3] CARPETA|postgresql://usuario@servidor:puerto/base</translation>
     </message>
     <message>
-        <location filename="../tools/velor-demo-db/main.cpp" line="42"/>
+        <location filename="../tools/velor-demo-db/main.cpp" line="47"/>
         <source>banco de demonstração pronto em %1</source>
         <translation>base de demostración lista en %1</translation>
     </message>

@@ -170,27 +170,27 @@
         <translation>Please wait, importing file...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="189"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="195"/>
         <source>Arquivo não selecionado!</source>
         <translation>No file selected!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="193"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="199"/>
         <source>Arquivo não encontrado!</source>
         <translation>File not found!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="228"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="234"/>
         <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
         <translation>No problem found: %1 carcass(es) to import.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="240"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="246"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>Do you confirm the import of the selected file?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="265"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="271"/>
         <source>Importação do arquivo concluída.</source>
         <translation>File import completed.</translation>
     </message>

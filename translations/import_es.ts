@@ -170,27 +170,27 @@
         <translation>Espere, importando archivo...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="189"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="195"/>
         <source>Arquivo não selecionado!</source>
         <translation>¡Archivo no seleccionado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="193"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="199"/>
         <source>Arquivo não encontrado!</source>
         <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="228"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="234"/>
         <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
         <translation>Ningún problema encontrado: %1 canal(es) a importar.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="240"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="246"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>¿Confirma la importación del archivo seleccionado?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="265"/>
+        <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="271"/>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>

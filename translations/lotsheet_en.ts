@@ -4,7 +4,7 @@
 <context>
     <name>LotSheet</name>
     <message>
-        <location filename="../src/carcass/LotSheet.cpp" line="95"/>
+        <location filename="../src/carcass/LotSheet.cpp" line="76"/>
         <source>Lote %1 não encontrado.</source>
         <translation>Lot %1 not found.</translation>
     </message>
@@ -12,145 +12,145 @@
 <context>
     <name>LotSheetReport</name>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="56"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="35"/>
         <source>Carcaça 1</source>
         <translation>Carcass 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="57"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="36"/>
         <source>Peso 1</source>
         <translation>Weight 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="58"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="37"/>
         <source>Carcaça 2</source>
         <translation>Carcass 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="59"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="38"/>
         <source>Peso 2</source>
         <translation>Weight 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="60"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="168"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="39"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="150"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="61"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="40"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="62"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="41"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Classe</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="63"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="42"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="92"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="72"/>
         <source>Ficha do Lote</source>
         <translation>Lot Sheet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="103"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="84"/>
         <source>Empresa:</source>
         <translation>Company:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="105"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="86"/>
         <source>Data:</source>
         <translation>Date:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="106"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="87"/>
         <source>Lote:</source>
         <translation>Lot:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="107"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="88"/>
         <source>Fornecedor:</source>
         <translation>Supplier:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="109"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="90"/>
         <source>Cabeças recebidas:</source>
         <translation>Heads received:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="110"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="91"/>
         <source>Pesadas:</source>
         <translation>Weighed:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="111"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="92"/>
         <source>Mortas:</source>
         <translation>Dead:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="115"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="96"/>
         <source>Totais por classe de peso</source>
         <translation>Totals by weight class</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="116"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="97"/>
         <source>Totais por espécie</source>
         <translation>Totals by species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="118"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="99"/>
         <source>Histograma dos pesos das carcaças (kg)</source>
         <translation>Histogram of carcass weights (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Faixa (kg)</source>
         <translation>Range (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Cabeças</source>
         <translation>Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Peso (kg)</source>
         <translation>Weight (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="140"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="122"/>
         <source>Média (kg)</source>
         <translation>Mean (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="162"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="144"/>
         <source>(sem classe)</source>
         <translation>(no class)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="213"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="196"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="217"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="200"/>
         <source>Pag.:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="243"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="226"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>No carcass weighed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="325"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="308"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Carcass weight (kg)</translation>
     </message>

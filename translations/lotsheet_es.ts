@@ -4,7 +4,7 @@
 <context>
     <name>LotSheet</name>
     <message>
-        <location filename="../src/carcass/LotSheet.cpp" line="95"/>
+        <location filename="../src/carcass/LotSheet.cpp" line="76"/>
         <source>Lote %1 não encontrado.</source>
         <translation>No se encontró el lote %1.</translation>
     </message>
@@ -12,145 +12,145 @@
 <context>
     <name>LotSheetReport</name>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="56"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="35"/>
         <source>Carcaça 1</source>
         <translation>Canal 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="57"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="36"/>
         <source>Peso 1</source>
         <translation>Peso 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="58"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="37"/>
         <source>Carcaça 2</source>
         <translation>Canal 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="59"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="38"/>
         <source>Peso 2</source>
         <translation>Peso 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="60"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="168"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="39"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="150"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="61"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="40"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="62"/>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="41"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Classe</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="63"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="42"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="92"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="72"/>
         <source>Ficha do Lote</source>
         <translation>Ficha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="103"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="84"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="105"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="86"/>
         <source>Data:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="106"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="87"/>
         <source>Lote:</source>
         <translation>Lote:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="107"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="88"/>
         <source>Fornecedor:</source>
         <translation>Proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="109"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="90"/>
         <source>Cabeças recebidas:</source>
         <translation>Cabezas recibidas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="110"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="91"/>
         <source>Pesadas:</source>
         <translation>Pesadas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="111"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="92"/>
         <source>Mortas:</source>
         <translation>Muertas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="115"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="96"/>
         <source>Totais por classe de peso</source>
         <translation>Totales por clase de peso</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="116"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="97"/>
         <source>Totais por espécie</source>
         <translation>Totales por especie</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="118"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="99"/>
         <source>Histograma dos pesos das carcaças (kg)</source>
         <translation>Histograma de los pesos de las canales (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Faixa (kg)</source>
         <translation>Rango (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Cabeças</source>
         <translation>Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="139"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="121"/>
         <source>Peso (kg)</source>
         <translation>Peso (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="140"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="122"/>
         <source>Média (kg)</source>
         <translation>Promedio (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="162"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="144"/>
         <source>(sem classe)</source>
         <translation>(sin clase)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="213"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="196"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="217"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="200"/>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="243"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="226"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>Ninguna canal pesada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/LotSheetReport.cpp" line="325"/>
+        <location filename="../src/carcass/LotSheetReport.cpp" line="308"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Peso de la canal (kg)</translation>
     </message>

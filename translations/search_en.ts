@@ -152,32 +152,32 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="125"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="126"/>
         <source>Ativos</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="126"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="127"/>
         <source>Inativos</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="127"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="128"/>
         <source>Selecionar Todos</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="128"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="129"/>
         <source>Desmarcar Todos</source>
         <translation>Clear All</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="129"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="130"/>
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="297"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="298"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>Choose one of the situations, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>

@@ -152,32 +152,32 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="125"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="126"/>
         <source>Ativos</source>
         <translation>Activos</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="126"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="127"/>
         <source>Inativos</source>
         <translation>Inactivos</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="127"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="128"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="128"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="129"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="129"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="130"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="297"/>
+        <location filename="../src/search/TF_PesquisaGlobal5Report.cpp" line="298"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>

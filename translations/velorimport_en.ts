@@ -30,7 +30,7 @@
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="166"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="171"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
@@ -40,27 +40,27 @@
         <translation>weighings written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="167"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="172"/>
         <source>ficha do lote gravada em %1</source>
         <translation>lot sheet written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="193"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="198"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problem(s); %2 carcass(es) would be imported into lot %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="203"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="208"/>
         <source>gravando</source>
         <translation>writing</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="203"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="208"/>
         <source>lendo</source>
         <translation>reading</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="215"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="220"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 carcass(es) imported into lot %2</translation>
     </message>
@@ -68,132 +68,132 @@
 <context>
     <name>ImportOptions</name>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="23"/>
         <source>Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação.</source>
         <translation>Imports a weighing file into a slaughter lot, with the rules of the import dialog.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="31"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="24"/>
         <source>Mostra esta ajuda.</source>
         <translation>Shows this help.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="27"/>
         <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP.</source>
         <translation>postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="28"/>
         <source>url-ou-pasta</source>
         <translation>url-or-folder</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="29"/>
         <source>A empresa do lote.</source>
         <translation>The lot&apos;s company.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
         <source>A data de abate do lote.</source>
         <translation>The lot&apos;s slaughter date.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
         <source>dd/mm/aaaa</source>
         <translation>dd/mm/yyyy</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="31"/>
         <source>O número do lote nessa data.</source>
         <translation>The lot&apos;s number on that date.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="33"/>
         <source>Lista todos os problemas do arquivo e não grava nada.</source>
         <translation>Lists every problem of the file and writes nothing.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
         <source>O usuário do banco de dados.</source>
         <translation>The database user.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="44"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
         <source>Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado).</source>
         <translation>Writes the lot&apos;s weighings as a spreadsheet file (after the import, when a file is given).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>SAIDA.csv</source>
         <translation>OUT.csv</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Writes the lot sheet as PDF (after the import, when a file is given).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>SAIDA.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>The language of the texts: 1 Portuguese, 2 Spanish, 3 English.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
         <source>ARQUIVO</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
         <source>O arquivo de pesagens.</source>
         <translation>The weighing file.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="53"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
         <source>[ARQUIVO]</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="54"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language must be 1, 2 or 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="71"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="64"/>
         <source>--database é obrigatório.</source>
         <translation>--database is required.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="75"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="68"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company must be a positive number.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="80"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="73"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date must be a date written dd/mm/yyyy.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="84"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="77"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot must be a positive number.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="91"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="84"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>One weighing file is expected.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="96"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="89"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check needs a weighing file.</translation>
     </message>
