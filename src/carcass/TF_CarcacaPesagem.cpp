@@ -288,20 +288,7 @@ void TF_CarcacaPesagem::buildGrid()
 {
     DBGrid1 = new DataGrid(clientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    const QColor highlight(255, 250, 205);
-    QList<DataSetModel::Column> columns{
-        {QStringLiteral("DESCRICAO_ESPECIE"), {}, false, {}, 0, true},
-        {QStringLiteral("CARCACA1"), {}, false, {}, 0, true},
-        {QStringLiteral("PESO1"), {}, true, highlight, 0, false},
-        {QStringLiteral("CARCACA2"), {}, false, {}, 0, true},
-        {QStringLiteral("PESO2"), {}, true, highlight, 0, false},
-        {QStringLiteral("TOTAL"), {}, true, highlight, 2, true},
-        {QStringLiteral("DESCRICAO_TIPIFICACAO"), {}, false, {}, 0, true},
-        {QStringLiteral("DESCRICAO_DESTINO_B"), {}, false, {}, 0, true},
-        {QStringLiteral("DESCRICAO_QUALIDADE"), {}, false, {}, 0, true},
-        {QStringLiteral("DESCRICAO_CLASSIFICACAO"), {}, false, {}, 0, true},
-    };
-    DBGrid1->setDataSet(MainTable, columns);
+    DBGrid1->setDataSet(MainTable, WeighingGridCsv::columns());
     const int widths[] = {100, 55, 85, 55, 85, 95, 130, 120, 100, 200};
     for (int i = 0; i < int(std::size(widths)); ++i)
         DBGrid1->horizontalHeader()->resizeSection(i, widths[i]);

@@ -20,11 +20,29 @@ constexpr const char *captionTexts[] = {
     QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Qualidade"), QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Classificação"),
 };
 
-const char *const fields[] = {"DESCRICAO_ESPECIE", "CARCACA1", "PESO1", "CARCACA2", "PESO2", "TOTAL",
-                              "DESCRICAO_TIPIFICACAO", "DESCRICAO_DESTINO_B", "DESCRICAO_QUALIDADE",
-                              "DESCRICAO_CLASSIFICACAO"};
-
 } // namespace
+
+QList<DataSetModel::Column> WeighingGridCsv::columns()
+{
+    // Only the weights are ever edited; they stand out, the total most.
+    const QColor highlight(255, 250, 205);
+    QList<DataSetModel::Column> columns{
+        {QStringLiteral("DESCRICAO_ESPECIE"), {}, false, {}, 0, true},
+        {QStringLiteral("CARCACA1"), {}, false, {}, 0, true},
+        {QStringLiteral("PESO1"), {}, true, highlight, 0, false},
+        {QStringLiteral("CARCACA2"), {}, false, {}, 0, true},
+        {QStringLiteral("PESO2"), {}, true, highlight, 0, false},
+        {QStringLiteral("TOTAL"), {}, true, highlight, 2, true},
+        {QStringLiteral("DESCRICAO_TIPIFICACAO"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_DESTINO_B"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_QUALIDADE"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_CLASSIFICACAO"), {}, false, {}, 0, true},
+    };
+    const QStringList titles = captions();
+    for (int i = 0; i < columns.size(); ++i)
+        columns[i].title = titles.at(i);
+    return columns;
+}
 
 QStringList WeighingGridCsv::captions()
 {
@@ -40,15 +58,7 @@ QByteArray WeighingGridCsv::lot(const QSqlDatabase &db, double idLoteAbate, cons
     weighings.setSql(CarcacaPesagemQueries::mainTable(SqlDialect::of(db)));
     weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
     weighings.open();
-    const QStringList titles = captions();
-    QList<DataSetModel::Column> columns;
-    for (int i = 0; i < titles.size(); ++i) {
-        DataSetModel::Column column;
-        column.field = QLatin1String(fields[i]);
-        column.title = titles.at(i);
-        columns.append(column);
-    }
     DataSetModel model(&weighings);
-    model.setColumns(columns);
+    model.setColumns(columns());
     return CsvExport::fromModel(model, locale);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/db/DataSetModel.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QStringList>
 
-// The weighing window's grid as a spreadsheet file, with or without the window: the same
-// statement, the same columns under the same captions.
+// The weighing window's grid, and the same as a spreadsheet file with or without the window:
+// the same statement, the same columns under the same captions.
 class WeighingGridCsv
 {
 public:
+    // The grid's columns, left to right, titled in the language shown.
+    static QList<DataSetModel::Column> columns();
     // The grid's captions, left to right, in the language shown.
     static QStringList captions();
 
