@@ -1,6 +1,7 @@
 #include "ImportCommand.h"
 
 #include "HostDatabase.h"
+#include "LotLookup.h"
 
 #include "carcass/ImportFileCheck.h"
 #include "carcass/ImportRun.h"
@@ -26,33 +27,6 @@
 namespace {
 
 const QString connectionName = QStringLiteral("velor_import");
-
-// The lot the options name, or an invalid lot (idLoteAbate 0) when there is none.
-ImportRun::Lot findLot(const QSqlDatabase &db, const ImportOptions &options, bool &closed)
-{
-    const SqlDialect &dialect = SqlDialect::of(db);
-    // The whole day, so that a time of day stored with the date does not hide a lot.
-    QSqlQuery q = SqlStatement::exec(
-        db,
-        QStringLiteral("SELECT L.ID_LOTE_ABATE, L.SEQUENCIA, L.DATA_ENCERRAMENTO, P.TARA_PESAGEM_CARCACA"
-                       "  FROM VELOR_PEC.LOTE_ABATE L"
-                       "  JOIN VELOR_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
-                       "  LEFT JOIN VELOR_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
-                       " WHERE L.DATA >= %1 AND L.DATA < %2"
-                       "   AND O.CODIGO_EMPRESA = :empresa AND L.SEQUENCIA = :lote")
-            .arg(dialect.dateLiteral(options.date), dialect.dateLiteral(options.date.addDays(1))),
-        {{QStringLiteral("empresa"), options.company}, {QStringLiteral("lote"), options.lot}});
-    ImportRun::Lot lot;
-    if (!q.next())
-        return lot;
-    lot.idLoteAbate = q.value(0).toDouble();
-    lot.lote = q.value(1).toDouble();
-    closed = LotLock::isSet(q.value(2));
-    lot.tara = q.value(3);
-    lot.data = options.date;
-    lot.codigoEmpresa = options.company;
-    return lot;
-}
 
 } // namespace
 
@@ -113,7 +87,7 @@ int ImportCommand::run()
     try {
         dataModule->Database1->attach(db);
         dataModule->SetEmpresa(m_options.company);
-        lot = findLot(db, m_options, closed);
+        lot = LotLookup::find(db, m_options.company, m_options.date, m_options.lot, closed);
         lot.nomeTerminal = ObtemNomeTerminal();
     } catch (const Error &e) {
         return fail(DatabaseUnreachable, e.message());

@@ -2,6 +2,8 @@
 // line's weighing system hands its file over), or only checks the file with --check.
 #include "ImportCommand.h"
 #include "ImportOptions.h"
+#include "WatchCommand.h"
+#include "WatchOptions.h"
 
 #include "ArgumentScan.h"
 #include "platform/LanguageDispatcher.h"
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (WatchOptions::asksForWatch(arguments))
+        return WatchCommand(out, err).run(QCoreApplication::arguments(), texts);
     ImportOptions options;
     QString error;
     QString help;

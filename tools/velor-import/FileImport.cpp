@@ -1,0 +1,205 @@
+#include "FileImport.h"
+
+#include "HostDatabase.h"
+#include "ImportCommand.h"
+#include "LotLookup.h"
+
+#include "carcass/ImportFileCheck.h"
+#include "carcass/ImportSettings.h"
+#include "carcass/LotLock.h"
+#include "carcass/WeighingFileReader.h"
+#include "session/DataModuleLibrary.h"
+#include "session/DatabaseHelpers.h"
+#include "session/ShortDateFormat.h"
+#include "platform/Errors.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+const QString connectionName = QStringLiteral("velor_import_watch");
+
+// The journal takes one line per event; the import's messages may hold a CR.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+FileImport::Outcome outcome(FileImport::Outcome::Kind kind, const QString &text, const QString &log = QString())
+{
+    return {kind, oneLine(text), (log.isEmpty() ? text : log) + QLatin1Char('\n')};
+}
+
+// The file's text the lot keeps from its last import, if any.
+QStringList storedTexts(const QSqlDatabase &db, double idLoteAbate)
+{
+    QSqlQuery q = SqlStatement::exec(
+        db, QStringLiteral("SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = :id_lote_abate"),
+        {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    QStringList texts;
+    while (q.next())
+        texts.append(q.value(0).toString());
+    return texts;
+}
+
+} // namespace
+
+FileImport::Outcome FileImport::run(const QString &path) const
+{
+    QString why;
+    const std::optional<FileNamePattern::Match> named = m_settings.pattern.match(QFileInfo(path).fileName(), &why);
+    if (!named)
+        return outcome(Outcome::Refused, tr("não foi possível saber o lote do arquivo: %1").arg(why));
+    const int company = named->company.value_or(m_settings.company);
+
+    QStringList lines;
+    try {
+        lines = WeighingFileReader::load(path);
+    } catch (const Error &e) {
+        return outcome(Outcome::Refused, e.message());
+    }
+
+    HostOptions hostOptions;
+    hostOptions.database = m_settings.database;
+    hostOptions.user = m_settings.user;
+    hostOptions.company = company;
+    QSqlDatabase db;
+    try {
+        db = HostDatabase::open(hostOptions, connectionName);
+    } catch (const std::exception &e) {
+        return outcome(Outcome::DatabaseAway,
+                       ImportCommand::tr("não foi possível abrir o banco de dados: %1").arg(QString::fromUtf8(e.what())));
+    }
+    const auto closeDatabase = qScopeGuard([&db] {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    });
+    // The import's helpers reach the database through the module's data module.
+    auto dataModule = std::make_unique<TDataModule_Library>();
+    DataModule_Library = dataModule.get();
+    const auto releaseDataModule = qScopeGuard([&dataModule] {
+        DataModule_Library = nullptr;
+        dataModule.reset();
+    });
+
+    try {
+        dataModule->Database1->attach(db);
+        dataModule->SetEmpresa(company);
+        return importInto(db, company, *named, lines);
+    } catch (const DatabaseError &e) {
+        // A lost connection leaves the file for the database's return; anything else the
+        // database refuses would be refused again.
+        return outcome(e.connectionLost() ? Outcome::DatabaseAway : Outcome::Refused, e.message());
+    } catch (const Error &e) {
+        return outcome(Outcome::Refused, e.message());
+    }
+}
+
+FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, const FileNamePattern::Match &named,
+                                           const QStringList &lines) const
+{
+    QDate date = named.date.value_or(QDate());
+    int lotNumber = named.lot.value_or(0);
+    if (!named.date || !named.lot) {
+        try {
+            lotFromFields(db, company, lines, date, lotNumber);
+        } catch (const UserError &e) {
+            return outcome(Outcome::Refused, tr("não foi possível saber o lote do arquivo: %1").arg(e.message()));
+        }
+    }
+
+    bool closed = false;
+    ImportRun::Lot lot = LotLookup::find(db, company, date, lotNumber, closed);
+    const QString lotName =
+        ImportCommand::tr("%1 (%2, empresa %3)").arg(lotNumber).arg(ShortDateFormat::toText(date)).arg(company);
+    if (lot.idLoteAbate == 0)
+        return outcome(Outcome::Refused, ImportCommand::tr("lote %1 não encontrado").arg(lotName));
+    if (closed)
+        return outcome(Outcome::Refused, ImportCommand::tr("o lote %1 está encerrado").arg(lotName));
+    lot.nomeTerminal = ObtemNomeTerminal();
+
+    if (storedTexts(db, lot.idLoteAbate).contains(ImportRun::fileText(lines)))
+        return outcome(Outcome::Refused,
+                       tr("duplicado: este arquivo já foi importado no lote %1; não foi importado de novo").arg(lotName));
+
+    ImportRun importRun(db, lot);
+    int written = 0;
+    try {
+        written = importRun.run(lines);
+    } catch (const DatabaseError &) {
+        throw;
+    } catch (const LotChangedElsewhere &e) {
+        return outcome(Outcome::Refused, e.message());
+    } catch (const UserError &e) {
+        if (importRun.reachedWritePhase())
+            return outcome(Outcome::Refused, e.message());
+        // The import stops at the first problem; the person who fixes the file wants them all.
+        ImportFileCheck check(db, lot);
+        const QList<ImportFileCheck::Entry> entries = check.run(lines);
+        const QString summary = ImportCommand::tr("%1 problema(s); %2 carcaça(s) seriam importadas no lote %3")
+                                    .arg(entries.size())
+                                    .arg(check.carcasses())
+                                    .arg(lotName);
+        return outcome(Outcome::Refused, QStringLiteral("%1 (%2)").arg(e.message(), summary),
+                       e.message() + QStringLiteral("\n\n") + ImportFileCheck::text(entries) + QLatin1Char('\n')
+                           + summary);
+    }
+    return outcome(Outcome::Imported,
+                   ImportCommand::tr("%1 carcaça(s) importada(s) no lote %2").arg(written).arg(lotName));
+}
+
+void FileImport::lotFromFields(const QSqlDatabase &db, int company, const QStringList &lines, QDate &date,
+                               int &lot) const
+{
+    const ImportSettings settings = ImportSettings::load(db, company);
+    const WeighingFileReader::Layout &layout = settings.layout;
+    int lineNumber = 0;
+    QString line;
+    for (const QString &candidate : lines) {
+        ++lineNumber;
+        if (!WeighingFileReader::isBlank(candidate)) {
+            line = candidate;
+            break;
+        }
+    }
+    if (line.isEmpty())
+        throw UserError(tr("o arquivo não tem nenhuma linha de pesagem"));
+    // The field as the import reads it; the last slot of a name wins there too.
+    const auto field = [&](const QString &name) {
+        const WeighingFileReader::FieldSlot *found = nullptr;
+        for (const WeighingFileReader::FieldSlot &slot : layout.fields) {
+            if (slot.name == name)
+                found = &slot;
+        }
+        if (!found)
+            throw UserError(tr("o padrão do nome não o traz e a configuração de importação da empresa %1 não importa "
+                               "o campo \"%2\"")
+                                .arg(company)
+                                .arg(name));
+        return (layout.csv() ? WeighingFileReader::ExtraiCampoCsv(line, found->posicaoCsv)
+                             : WeighingFileReader::ExtraiCampoFixo(line, found->posicaoInicial, found->posicaoFinal))
+            .trimmed();
+    };
+    if (date.isNull()) {
+        const QString text = field(QStringLiteral("Data Abate"));
+        date = QDate::fromString(text, QStringLiteral("d/M/yyyy"));
+        if (!date.isValid())
+            throw UserError(tr("linha %1: \"Data Abate\" %2 não é uma data").arg(lineNumber).arg(text));
+    }
+    if (lot == 0) {
+        const QString text = field(QStringLiteral("Lote Abate"));
+        bool ok = false;
+        lot = text.toInt(&ok);
+        if (!ok || lot <= 0)
+            throw UserError(tr("linha %1: \"Lote Abate\" %2 não é um número de lote").arg(lineNumber).arg(text));
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FileNamePattern.h"
+
+#include "carcass/ImportRun.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// One file of a watched folder through the import the dialog runs: which lot (from the name, or
+// from the file's own "Data Abate" and "Lote Abate" fields), whether that text was already
+// imported there, then the import itself, with the file check's whole list when it refuses the
+// file. Each file gets a connection of its own, so that a database that went away is simply
+// reached again for the next one.
+class FileImport
+{
+    Q_DECLARE_TR_FUNCTIONS(FileImport)
+public:
+    struct Settings
+    {
+        QString database;
+        QString user;
+        int company = 0; // when the name does not give it
+        FileNamePattern pattern;
+    };
+
+    struct Outcome
+    {
+        enum Kind {
+            Imported,
+            Refused,      // set aside for good: a person has to look at it
+            DatabaseAway, // nothing happened; the file waits for the database
+        };
+        Kind kind = Refused;
+        QString event; // one line for the journal
+        QString log;   // what NAME.log keeps
+    };
+
+    explicit FileImport(Settings settings) : m_settings(std::move(settings)) {}
+
+    Outcome run(const QString &path) const;
+
+private:
+    Outcome importInto(const QSqlDatabase &db, int company, const FileNamePattern::Match &named,
+                       const QStringList &lines) const;
+    void lotFromFields(const QSqlDatabase &db, int company, const QStringList &lines, QDate &date, int &lot) const;
+
+    Settings m_settings;
+};
