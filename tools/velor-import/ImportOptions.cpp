@@ -42,7 +42,11 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     const QCommandLineOption languageOption(LanguageOption,
                                             tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
                                             QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({help, database, company, date, lot, check, user, csv, lotSheet, languageOption});
+    // Read by WatchOptions: listed here so that the help names it.
+    const QCommandLineOption watch(
+        QStringLiteral("watch"),
+        tr("Vigia a pasta e importa cada arquivo que chega nela (--watch PASTA --help mostra as opções)."), tr("PASTA"));
+    parser.addOptions({help, database, company, date, lot, check, user, csv, lotSheet, languageOption, watch});
     parser.addPositionalArgument(tr("ARQUIVO"), tr("O arquivo de pesagens."), tr("[ARQUIVO]"));
 
     if (!parser.parse(arguments)) {

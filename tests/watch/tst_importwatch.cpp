@@ -1,0 +1,613 @@
+// velor-import --watch run as a program on a temporary folder and the demo database: files
+// already there and arriving, whole, written slowly, with a marker, refused, duplicated, for a
+// lot already weighed, waiting for a database that went away, and a stop on SIGTERM. On
+// PostgreSQL it works on a scratch database of its own, and the database that goes away is a
+// cluster the test starts and stops itself.
+#include "TestDatabase.h"
+
+#include "erp/ErpDatabase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString lotPattern = u"{empresa}_{aaaammdd}_{lote}*.txt"_s;
+
+QString today()
+{
+    return QDate::currentDate().toString(u"yyyyMMdd"_s);
+}
+
+QStringList demoLines()
+{
+    QFile f(QStringLiteral(DEMO_FILE));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read the demo file");
+    return QString::fromLatin1(f.readAll()).split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+}
+
+// Field `field` (from 0) of every line, or of line `line` (from 1) only, replaced.
+QStringList withField(QStringList lines, int field, const QString &value, int line = 0)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (line != 0 && i != line - 1)
+            continue;
+        QStringList fields = lines.at(i).split(u';');
+        fields[field] = value;
+        lines[i] = fields.join(u';');
+    }
+    return lines;
+}
+
+QByteArray bytes(const QStringList &lines)
+{
+    return lines.join(u"\r\n"_s).toLatin1() + "\r\n";
+}
+
+// The demo file for lot 7 (sequence 2 of company 2, 6 heads): its first six animals.
+QStringList lotTwoLines()
+{
+    return withField(demoLines().mid(0, 12), 1, u"2"_s);
+}
+
+// A running velor-import --watch, its output (stderr and stdout) read as it comes.
+class Watcher
+{
+public:
+    explicit Watcher(const QStringList &arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"LC_ALL"_s, u"C"_s);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(VELOR_IMPORT), QStringList{u"--watch"_s} + arguments);
+    }
+    ~Watcher()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // Waits until the output holds `text` `times` times; false after `ms`.
+    bool waitFor(const QString &text, int ms = 15000, int times = 1)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_output.count(text) < times) {
+            if (clock.elapsed() > ms || m_process.state() == QProcess::NotRunning)
+                return readAll().count(text) >= times;
+            m_process.waitForReadyRead(50);
+            readAll();
+        }
+        return true;
+    }
+
+    // SIGTERM; the exit code, or -1 when it did not stop by itself within `ms`.
+    int terminate(int ms = 10000)
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        if (!m_process.waitForFinished(ms))
+            return -1;
+        readAll();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    QString output() { return readAll(); }
+
+    // The output's event lines naming a file, in order: the file names.
+    QStringList files()
+    {
+        QStringList names;
+        static const QRegularExpression line(u"^velor-import: ([^:\\s]+): "_s, QRegularExpression::MultilineOption);
+        auto it = line.globalMatch(readAll());
+        while (it.hasNext())
+            names.append(it.next().captured(1));
+        return names;
+    }
+
+private:
+    const QString &readAll()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+
+    QProcess m_process;
+    QString m_output;
+};
+
+// A PostgreSQL cluster of the test's own, to stop and start again under a running watcher.
+class OwnCluster
+{
+public:
+    bool start(QString &error)
+    {
+        if (!m_dir.isValid())
+            return fail(error, u"no temporary folder"_s);
+        QDir bins(u"/usr/lib/postgresql"_s);
+        QStringList versions = bins.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        if (versions.isEmpty())
+            return fail(error, u"no PostgreSQL server installed"_s);
+        m_bin = bins.filePath(versions.constLast() + u"/bin"_s);
+        m_port = freePort();
+        if (m_port == 0)
+            return fail(error, u"no free port"_s);
+        // The server refuses to run as root: it runs as postgres then.
+        if (::geteuid() == 0) {
+            m_runAs = {u"runuser"_s, u"-u"_s, u"postgres"_s, u"--"_s};
+            QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7777));
+        }
+        if (!run(u"initdb"_s, {u"-D"_s, data(), u"-A"_s, u"trust"_s, u"-U"_s, u"postgres"_s, u"-E"_s, u"UTF8"_s,
+                               u"--locale=C.UTF-8"_s},
+                 error))
+            return false;
+        return up(error);
+    }
+
+    bool up(QString &error)
+    {
+        return run(u"pg_ctl"_s,
+                   {u"-D"_s, data(), u"-w"_s, u"-l"_s, m_dir.filePath(u"server.log"_s), u"-o"_s,
+                    u"-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off"_s.arg(m_port).arg(m_dir.path()),
+                    u"start"_s},
+                   error);
+    }
+
+    bool down(QString &error) { return run(u"pg_ctl"_s, {u"-D"_s, data(), u"-m"_s, u"fast"_s, u"-w"_s, u"stop"_s}, error); }
+
+    ~OwnCluster()
+    {
+        QString ignored;
+        if (!m_bin.isEmpty())
+            run(u"pg_ctl"_s, {u"-D"_s, data(), u"-m"_s, u"immediate"_s, u"stop"_s}, ignored);
+    }
+
+    QUrl url(const QString &database) const
+    {
+        return QUrl(u"postgresql://postgres@127.0.0.1:%1/%2"_s.arg(m_port).arg(database));
+    }
+
+private:
+    QString data() const { return m_dir.filePath(u"data"_s); }
+
+    // A port of the loopback nobody listens on now, as the system hands one out.
+    static quint16 freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        quint16 port = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+        if (fd >= 0)
+            ::close(fd);
+        return port;
+    }
+
+    static bool fail(QString &error, const QString &text)
+    {
+        error = text;
+        return false;
+    }
+
+    bool run(const QString &program, const QStringList &arguments, QString &error)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(m_dir.path());
+        const QStringList command = m_runAs + QStringList{m_bin + u'/' + program} + arguments;
+        p.start(command.constFirst(), command.mid(1));
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return fail(error, u"%1: %2"_s.arg(program, QString::fromUtf8(p.readAll())));
+        return true;
+    }
+
+    QTemporaryDir m_dir{QDir::tempPath() + u"/velor-watch-pg-XXXXXX"_s};
+    QString m_bin;
+    QStringList m_runAs;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+class tst_ImportWatch : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void takesTheFolderInNameOrder();
+    void takesOnlyWholeFiles();
+    void takesAFileOnItsMarker();
+    void readsTheLotFromTheFile();
+    void waitsForTheDatabase();
+    void stopsBetweenFiles();
+
+private:
+    QString drop(const QString &name, const QStringList &lines) const;
+    QStringList arguments(const QString &pattern = lotPattern, const QString &settle = u"0.3"_s) const;
+    QString logOf(const QString &relative) const;
+    QUrl scratchUrl() const;
+    void exec(const QString &sql);
+    int count(const QString &sql);
+    int weighings(int idLoteAbate) { return count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = %1"_s.arg(idLoteAbate)); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_folder; // the watched folder, new for each test
+    QString m_database;
+    QString m_scratch;
+};
+
+QUrl tst_ImportWatch::scratchUrl() const
+{
+    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
+    url.setPath(u'/' + m_scratch);
+    return url;
+}
+
+void tst_ImportWatch::exec(const QString &sql)
+{
+    const QString name = u"velor_watch_check"_s;
+    {
+        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
+                                                     : erp::openSqlite(name, m_database);
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+int tst_ImportWatch::count(const QString &sql)
+{
+    const QString name = u"velor_watch_check"_s;
+    int n = -1;
+    {
+        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
+                                                     : erp::openSqlite(name, m_database);
+        QSqlQuery q(db);
+        if (q.exec(sql) && q.next())
+            n = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return n;
+}
+
+void tst_ImportWatch::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString name = u"velor_watch_demo"_s;
+    if (TestDatabase::isPostgres()) {
+        m_scratch = u"velor_watch_run_%1"_s.arg(QCoreApplication::applicationPid());
+        const QString admin = u"velor_watch_admin"_s;
+        {
+            QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
+            QVERIFY(q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch)));
+            QVERIFY(q.exec(u"CREATE DATABASE %1"_s.arg(m_scratch)));
+        }
+        QSqlDatabase::removeDatabase(admin);
+        m_database = scratchUrl().toString();
+        erp::createDemoDatabase(erp::openPostgres(name, scratchUrl()));
+    } else {
+        m_database = m_dir.filePath(u"erp"_s);
+        erp::createDemoDatabase(erp::openSqlite(name, m_database));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void tst_ImportWatch::cleanupTestCase()
+{
+    if (!TestDatabase::isPostgres())
+        return;
+    const QString admin = u"velor_watch_admin"_s;
+    {
+        QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
+        q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch));
+    }
+    QSqlDatabase::removeDatabase(admin);
+}
+
+// Lots 6 and 7 (sequences 1 and 2 of company 2, today) empty again, as the window's undo leaves
+// them, and without the file row the undo keeps.
+void tst_ImportWatch::init()
+{
+    const QString lots = u"(6, 7)"_s;
+    exec(u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO WHERE ID_CARCACA_PESAGEM IN (SELECT ID_CARCACA_PESAGEM FROM "
+         "VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE IN %1)"_s.arg(lots));
+    exec(u"DELETE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE IN %1"_s.arg(lots));
+    exec(u"DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE IN %1"_s.arg(lots));
+    exec(u"DELETE FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE IN %1"_s.arg(lots));
+    exec(u"UPDATE VELOR_PEC.LOTE_ABATE SET PESAGENS_IMPORTADAS = 0 WHERE ID_LOTE_ABATE IN %1"_s.arg(lots));
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+QString tst_ImportWatch::drop(const QString &name, const QStringList &lines) const
+{
+    const QString path = m_folder->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes(lines)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList tst_ImportWatch::arguments(const QString &pattern, const QString &settle) const
+{
+    QStringList args{m_folder->path(), u"--database"_s, m_database, u"--settle"_s, settle};
+    if (pattern.isEmpty())
+        args << u"--company"_s << u"2"_s;
+    else
+        args << u"--name-pattern"_s << pattern;
+    return args;
+}
+
+QString tst_ImportWatch::logOf(const QString &relative) const
+{
+    QFile f(m_folder->filePath(relative + u".log"_s));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : u"(no log %1)"_s.arg(relative);
+}
+
+void tst_ImportWatch::takesTheFolderInNameOrder()
+{
+    const QString day = today();
+    // Three unmapped codes (species on two lines, destination on two, age on one) and a short line.
+    QStringList bad = demoLines();
+    bad = withField(bad, 3, u"9"_s, 1);
+    bad = withField(bad, 3, u"9"_s, 2);
+    bad = withField(bad, 4, u"8"_s, 3);
+    bad = withField(bad, 4, u"8"_s, 4);
+    bad = withField(bad, 7, u"XX"_s, 5);
+    bad[5] = u"103;1"_s;
+    const QStringList names{u"2_%1_1_a.txt"_s.arg(day), u"2_%1_1_b.txt"_s.arg(day), u"2_%1_1_c.txt"_s.arg(day),
+                            u"2_%1_1_d.txt"_s.arg(day), u"2_%1_2.txt"_s.arg(day),   u"2_%1_9.txt"_s.arg(day),
+                            u"notas.txt"_s};
+    // Written in another order than the names'.
+    drop(names.at(6), {u"nada"_s});
+    drop(names.at(4), lotTwoLines());
+    drop(names.at(3), withField(demoLines(), 8, u"130.0"_s, 1)); // another file for the same lot
+    drop(names.at(2), demoLines());                               // the same file again
+    drop(names.at(1), demoLines());
+    drop(names.at(0), bad);
+    drop(names.at(5), demoLines());
+    drop(u".parcial.txt"_s, demoLines());
+    drop(u"sobra.txt.ok"_s, {});
+
+    Watcher watcher(arguments());
+    QVERIFY2(watcher.waitFor(u"notas.txt: "_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    const QString output = watcher.output();
+    QCOMPARE(watcher.files(), names);
+    // One line per event: the start, each file, the stop.
+    QVERIFY2(output.count(u'\n') == names.size() + 2, qPrintable(output));
+
+    QDir folder(m_folder->path());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+             QStringList({u".parcial.txt"_s, u"sobra.txt.ok"_s}));
+    const QString refused = u"recusados/"_s;
+    const QString imported = u"importados/"_s;
+    for (const QString &name : names) {
+        const bool in = name.endsWith(u"_1_b.txt"_s) || name.endsWith(u"_2.txt"_s);
+        QVERIFY2(QFile::exists(m_folder->filePath((in ? imported : refused) + name)), qPrintable(name));
+    }
+    // The refused file's log: the import's message and every problem of the check.
+    const QString badLog = logOf(refused + names.at(0));
+    for (const QString &text : {u"Gênero/Espécie 9"_s, u"Linhas 1, 2 [Gênero]: "_s, u"Linhas 3, 4 [Destino]: "_s,
+                                u"Linha 5 [Idade]: "_s, u"Linha 6: "_s, u"4 problema(s)"_s})
+        QVERIFY2(badLog.contains(text), qPrintable(badLog));
+    QVERIFY2(logOf(imported + names.at(1)).startsWith(u"10 carcaça(s) importada(s) no lote 1 ("_s), qPrintable(logOf(imported + names.at(1))));
+    QVERIFY2(logOf(refused + names.at(2)).startsWith(u"duplicado"_s), qPrintable(logOf(refused + names.at(2))));
+    // A lot that has its weighings refuses another file with the import's own message.
+    QVERIFY2(logOf(refused + names.at(3)).contains(u"Operação não permitida! Quantidade de animais informada(1) "
+                                                   "ultrapassou a quantidade restante do Lote (0)"_s),
+             qPrintable(logOf(refused + names.at(3))));
+    QVERIFY2(logOf(imported + names.at(4)).startsWith(u"6 carcaça(s) importada(s) no lote 2 ("_s), qPrintable(logOf(imported + names.at(4))));
+    QVERIFY2(logOf(refused + names.at(5)).contains(u"lote 9 ("_s) && logOf(refused + names.at(5)).contains(u"não encontrado"_s),
+             qPrintable(logOf(refused + names.at(5))));
+    QVERIFY2(logOf(refused + names.at(6)).contains(u"não segue o padrão"_s), qPrintable(logOf(refused + names.at(6))));
+    QCOMPARE(weighings(6), 10);
+    QCOMPARE(weighings(7), 6);
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 6"_s), 1);
+
+    // The same name again later: the one already set aside keeps its name, the new one gets a number.
+    Watcher again(arguments());
+    drop(names.at(2), demoLines());
+    QVERIFY2(again.waitFor(u": recusado ("_s), qPrintable(again.output()));
+    QCOMPARE(again.terminate(), 0);
+    QVERIFY(QFile::exists(m_folder->filePath(refused + u"2_%1_1_c_2.txt"_s.arg(day))));
+    QVERIFY(logOf(refused + u"2_%1_1_c_2.txt"_s.arg(day)).startsWith(u"duplicado"_s));
+    QCOMPARE(weighings(6), 10);
+}
+
+void tst_ImportWatch::takesOnlyWholeFiles()
+{
+    Watcher watcher(arguments(lotPattern, u"1"_s));
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    const QString path = m_folder->filePath(u"2_%1_1.txt"_s.arg(today()));
+    const QByteArray whole = bytes(demoLines());
+    // Four pieces, each well within the settle time of the one before: each cut would import.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const qsizetype piece = whole.size() / 4;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(f.write(whole.mid(i * piece, i == 3 ? -1 : piece)) > 0);
+        QThread::msleep(500);
+        QVERIFY2(QFile::exists(path), "taken before it was whole");
+        QCOMPARE(weighings(6), 0);
+    }
+    f.close();
+    QVERIFY2(watcher.waitFor(u": importado ("_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QCOMPARE(weighings(6), 10);
+    QCOMPARE(watcher.output().count(u"2_%1_1.txt: "_s.arg(today())), 1);
+}
+
+void tst_ImportWatch::takesAFileOnItsMarker()
+{
+    Watcher watcher(arguments(lotPattern, u"600"_s));
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    const QString name = u"2_%1_2.txt"_s.arg(today());
+    drop(name, lotTwoLines());
+    QThread::msleep(1500);
+    QVERIFY2(QFile::exists(m_folder->filePath(name)), "taken without its marker");
+    QElapsedTimer clock;
+    clock.start();
+    drop(name + u".ok"_s, {});
+    QVERIFY2(watcher.waitFor(u": importado ("_s, 5000), qPrintable(watcher.output()));
+    QVERIFY2(clock.elapsed() < 3000, "the marker was not taken at once");
+    QCOMPARE(watcher.terminate(), 0);
+    QVERIFY(QFile::exists(m_folder->filePath(u"importados/"_s + name)));
+    QVERIFY2(!QFile::exists(m_folder->filePath(name + u".ok"_s)), "the marker stays behind");
+    QCOMPARE(weighings(7), 6);
+}
+
+void tst_ImportWatch::readsTheLotFromTheFile()
+{
+    // Company 2's layout reads "Lote Abate" (field 2) but not "Data Abate" (field 3): without a
+    // date in the name the lot cannot be told.
+    const QStringList lines = withField(demoLines(), 2, QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    Watcher watcher(arguments(QString()));
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    drop(u"a.txt"_s, lines);
+    QVERIFY2(watcher.waitFor(u"a.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(logOf(u"recusados/a.txt"_s).contains(u"\"Data Abate\""_s), qPrintable(logOf(u"recusados/a.txt"_s)));
+
+    exec(u"UPDATE VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS SET IMPORTAR = 1 WHERE ID_IMPORTACAO_CARCACA_CAMPOS = 14"_s);
+    const auto restore = qScopeGuard([this] {
+        exec(u"UPDATE VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS SET IMPORTAR = 0 WHERE ID_IMPORTACAO_CARCACA_CAMPOS = 14"_s);
+    });
+    drop(u"b.txt"_s, withField(lines, 2, QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)));
+    QVERIFY2(watcher.waitFor(u"b.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(logOf(u"recusados/b.txt"_s).contains(u"não encontrado"_s), qPrintable(logOf(u"recusados/b.txt"_s)));
+    drop(u"c.txt"_s, lines);
+    QVERIFY2(watcher.waitFor(u"c.txt: "_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QVERIFY2(logOf(u"importados/c.txt"_s).startsWith(u"10 carcaça(s) importada(s) no lote 1 ("_s), qPrintable(logOf(u"importados/c.txt"_s)));
+    QCOMPARE(weighings(6), 10);
+}
+
+void tst_ImportWatch::waitsForTheDatabase()
+{
+    // SQLite: the database's folder taken away and put back. PostgreSQL: a cluster of the test's
+    // own stopped and started again.
+    OwnCluster cluster;
+    QString database = m_database;
+    QString error;
+    const QString away = m_database + u".away"_s;
+    const QString name = u"velor_watch"_s;
+    if (TestDatabase::isPostgres()) {
+        QVERIFY2(cluster.start(error), qPrintable(error));
+        {
+            QSqlQuery q(erp::openPostgres(name, cluster.url(u"postgres"_s)));
+            QVERIFY(q.exec(u"CREATE DATABASE velor_watch"_s));
+        }
+        QSqlDatabase::removeDatabase(name);
+        erp::createDemoDatabase(erp::openPostgres(name, cluster.url(u"velor_watch"_s)));
+        QSqlDatabase::removeDatabase(name);
+        database = cluster.url(u"velor_watch"_s).toString();
+    }
+    QStringList args = arguments();
+    args[2] = database;
+    Watcher watcher(args << u"--retry-max"_s << u"2"_s);
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    if (TestDatabase::isPostgres())
+        QVERIFY2(cluster.down(error), qPrintable(error));
+    else
+        QVERIFY(QDir().rename(m_database, away));
+    const QString file = u"2_%1_1.txt"_s.arg(today());
+    drop(file, demoLines());
+    QVERIFY2(watcher.waitFor(u"(tentativa 3)"_s, 20000), qPrintable(watcher.output()));
+    QVERIFY2(QFile::exists(m_folder->filePath(file)), "the file did not wait");
+    if (TestDatabase::isPostgres())
+        QVERIFY2(cluster.up(error), qPrintable(error));
+    else
+        QVERIFY(QDir().rename(away, m_database));
+    QVERIFY2(watcher.waitFor(u": importado ("_s, 20000), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    const QString output = watcher.output();
+    // Each attempt once, with a delay that grows to its cap.
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        QCOMPARE(output.count(u"(tentativa %1)"_s.arg(attempt)), 1);
+    QVERIFY2(output.contains(u"(tentativa 1)"_s) && output.contains(u"nova tentativa em 1 s"_s)
+                 && output.contains(u"nova tentativa em 2 s"_s),
+             qPrintable(output));
+    QVERIFY(QFile::exists(m_folder->filePath(u"importados/"_s + file)));
+    if (TestDatabase::isPostgres()) {
+        int n = -1;
+        {
+            QSqlQuery q(erp::openPostgres(name, cluster.url(u"velor_watch"_s)));
+            if (q.exec(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s) && q.next())
+                n = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QCOMPARE(n, 10);
+    } else {
+        QCOMPARE(weighings(6), 10);
+    }
+}
+
+void tst_ImportWatch::stopsBetweenFiles()
+{
+    const QString day = today();
+    // Files that wait for their settle time: the stop leaves them as they are.
+    {
+        Watcher watcher(arguments(lotPattern, u"600"_s));
+        QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+        drop(u"2_%1_1.txt"_s.arg(day), demoLines());
+        drop(u"2_%1_2.txt"_s.arg(day), lotTwoLines());
+        QThread::msleep(300);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(watcher.terminate(), 0);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY2(watcher.output().endsWith(u"velor-import: encerrando\n"_s), qPrintable(watcher.output()));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(weighings(6) + weighings(7), 0);
+    }
+    // Files being taken in: the stop comes as the first is done; each file is wholly imported
+    // and moved, or untouched in the folder with its lot empty.
+    {
+        drop(u"2_%1_3.txt"_s.arg(day), demoLines()); // company 2 has no lot 3: refused, quickly
+        Watcher watcher(arguments(lotPattern, u"0.2"_s));
+        QVERIFY2(watcher.waitFor(u"2_%1_1.txt: "_s.arg(day)), qPrintable(watcher.output()));
+        QCOMPARE(watcher.terminate(), 0);
+        const struct
+        {
+            QString name;
+            int lot;
+            int animals;
+        } files[] = {{u"2_%1_1.txt"_s.arg(day), 6, 10}, {u"2_%1_2.txt"_s.arg(day), 7, 6}};
+        for (const auto &f : files) {
+            const bool moved = QFile::exists(m_folder->filePath(u"importados/"_s + f.name));
+            QVERIFY2(moved != QFile::exists(m_folder->filePath(f.name)), qPrintable(f.name));
+            QCOMPARE(weighings(f.lot), moved ? f.animals : 0);
+        }
+        QVERIFY(QFile::exists(m_folder->filePath(u"importados/"_s + files[0].name)));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ImportWatch)
+#include "tst_importwatch.moc"
