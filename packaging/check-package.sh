@@ -9,9 +9,19 @@ status=0
 for path in ./usr/bin/velor-host ./usr/bin/velor-import ./usr/bin/velor-demo-db ./usr/lib/velor/velor-host \
             ./usr/lib/velor/velor-import ./usr/lib/velor/velor-demo-db ./usr/lib/velor/libcarcacapesagem.so \
             ./usr/share/applications/velor-host.desktop ./usr/share/velor/translations/carcass_es.qm \
-            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm ./usr/share/velor/translations/host_en.qm; do
+            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm ./usr/share/velor/translations/host_en.qm \
+            ./usr/lib/systemd/system/velor-import-watch@.service ./usr/share/velor/velor-import-watch.conf.example; do
   grep -q " $path\( \|$\)" <<<"$contents" || { echo "missing from the package: $path"; status=1; }
 done
+# The service runs the packaged command on its instance's configuration, as the user that
+# postinst adds.
+unit="$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/lib/systemd/system/velor-import-watch@.service)"
+grep -qx 'ExecStart=/usr/bin/velor-import --config /etc/velor/%i.conf' <<<"$unit" || { echo "the unit does not run velor-import on /etc/velor/%i.conf"; status=1; }
+control="$(mktemp -d)"
+dpkg-deb -e "$deb" "$control"
+{ [ -x "$control/postinst" ] && grep -q 'useradd --system' "$control/postinst"; } || { echo "postinst does not add the service's user"; status=1; }
+[ -x "$control/prerm" ] || { echo "no prerm to stop the services"; status=1; }
+rm -rf "$control"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql; do

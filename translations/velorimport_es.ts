@@ -2,65 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileImport</name>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="60"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="116"/>
+        <source>não foi possível saber o lote do arquivo: %1</source>
+        <translation>no fue posible saber el lote del archivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="132"/>
+        <source>duplicado: este arquivo já foi importado no lote %1; não foi importado de novo</source>
+        <translation>duplicado: este archivo ya fue importado en el lote %1; no se importó de nuevo</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="175"/>
+        <source>o arquivo não tem nenhuma linha de pesagem</source>
+        <translation>el archivo no tiene ninguna línea de pesaje</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="184"/>
+        <source>o padrão do nome não o traz e a configuração de importação da empresa %1 não importa o campo &quot;%2&quot;</source>
+        <translation>el patrón del nombre no lo trae y la configuración de importación de la empresa %1 no importa el campo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="196"/>
+        <source>linha %1: &quot;Data Abate&quot; %2 não é uma data</source>
+        <translation>línea %1: &quot;Data Abate&quot; %2 no es una fecha</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
+        <source>linha %1: &quot;Lote Abate&quot; %2 não é um número de lote</source>
+        <translation>línea %1: &quot;Lote Abate&quot; %2 no es un número de lote</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="51"/>
+        <source>--name-pattern: %1 não é {empresa}, {aaaammdd}, {ddmmaaaa} nem {lote}.</source>
+        <translation>--name-pattern: %1 no es {empresa}, {aaaammdd}, {ddmmaaaa} ni {lote}.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="55"/>
+        <source>--name-pattern: a data, a empresa e o lote podem aparecer uma vez só.</source>
+        <translation>--name-pattern: la fecha, la empresa y el lote pueden aparecer una sola vez.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="75"/>
+        <source>o nome do arquivo não segue o padrão %1</source>
+        <translation>el nombre del archivo no sigue el patrón %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="82"/>
+        <source>a empresa %1 do nome do arquivo não é um número positivo</source>
+        <translation>la empresa %1 del nombre del archivo no es un número positivo</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="91"/>
+        <source>%1 no nome do arquivo não é uma data</source>
+        <translation>%1 en el nombre del archivo no es una fecha</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileNamePattern.cpp" line="99"/>
+        <source>o lote %1 do nome do arquivo não é um número positivo</source>
+        <translation>el lote %1 del nombre del archivo no es un número positivo</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWatcher</name>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="37"/>
+        <source>--watch: %1 não é uma pasta</source>
+        <translation>--watch: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="43"/>
+        <source>sem aviso do sistema de arquivos para %1; a pasta é lida a cada %2 s</source>
+        <translation>sin aviso del sistema de archivos para %1; la carpeta se lee cada %2 s</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="49"/>
+        <source>vigiando %1: cada arquivo é importado quando fica %2 s sem mudar ou quando aparece NOME.ok</source>
+        <translation>vigilando %1: cada archivo se importa cuando queda %2 s sin cambiar o cuando aparece NOMBRE.ok</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="52"/>
+        <source>vigiando %1: cada arquivo é importado quando aparece NOME.ok</source>
+        <translation>vigilando %1: cada archivo se importa cuando aparece NOMBRE.ok</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="66"/>
+        <source>encerrando</source>
+        <translation>terminando</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="140"/>
+        <source>%1: banco de dados indisponível (tentativa %2): %3; o arquivo espera, nova tentativa em %4 s</source>
+        <translation>%1: base de datos no disponible (intento %2): %3; el archivo espera, nuevo intento en %4 s</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="149"/>
+        <source>banco de dados disponível de novo depois de %1 tentativa(s)</source>
+        <translation>base de datos disponible de nuevo después de %1 intento(s)</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="157"/>
+        <source>%1: %2; o arquivo fica na pasta até mudar</source>
+        <translation>%1: %2; el archivo queda en la carpeta hasta que cambie</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="160"/>
+        <source>%1: importado (%2): %3</source>
+        <translation>%1: importado (%2): %3</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="162"/>
+        <source>%1: recusado (%2): %3</source>
+        <translation>%1: rechazado (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="65"/>
         <source>não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db</source>
         <translation>no fue posible abrir la base de datos: %1; créela con velor-demo-db</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="69"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="79"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="123"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="126"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="100"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="125"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="129"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="103"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="127"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="171"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="124"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="145"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>no fue posible grabar %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="154"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="128"/>
         <source>pesagens gravadas em %1</source>
         <translation>pesajes grabados en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="172"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="146"/>
         <source>ficha do lote gravada em %1</source>
         <translation>ficha del lote grabada en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="198"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="172"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="148"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problema(s); %2 canal(es) se importarían en el lote %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="208"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="182"/>
         <source>gravando</source>
         <translation>grabando</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="208"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="182"/>
         <source>lendo</source>
         <translation>leyendo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="220"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="194"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="157"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>
     </message>
@@ -148,54 +274,221 @@
         <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <source>Vigia a pasta e importa cada arquivo que chega nela (--watch PASTA --help mostra as opções).</source>
+        <translation>Vigila la carpeta e importa cada archivo que llega a ella (--watch CARPETA --help muestra las opciones).</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <source>PASTA</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>O arquivo de pesagens.</source>
         <translation>El archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="46"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>[ARQUIVO]</source>
         <translation>[ARCHIVO]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="54"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="58"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="64"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="68"/>
         <source>--database é obrigatório.</source>
         <translation>--database es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="68"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="72"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="73"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="77"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date debe ser una fecha escrita dd/mm/aaaa.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="77"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="81"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="84"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="88"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>Se espera un archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="89"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="93"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check necesita un archivo de pesajes.</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeFolder</name>
+    <message>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="20"/>
+        <source>não foi possível criar %1</source>
+        <translation>no fue posible crear %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="50"/>
+        <source>não foi possível gravar %1: %2</source>
+        <translation>no fue posible grabar %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="58"/>
+        <source>não foi possível mover %1 para %2: %3</source>
+        <translation>no fue posible mover %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WatchOptions</name>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="35"/>
+        <source>--config: não foi possível ler %1: %2</source>
+        <translation>--config: no fue posible leer %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="47"/>
+        <source>%1, linha %2: espera-se opção = valor</source>
+        <translation>%1, línea %2: se espera opción = valor</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="59"/>
+        <source>Vigia uma pasta e importa cada arquivo de pesagens que chega nela no seu lote de abate; cada arquivo termina em importados/ ou recusados/, com NOME.log ao lado.</source>
+        <translation>Vigila una carpeta e importa cada archivo de pesajes que llega a ella en su lote de faena; cada archivo termina en importados/ o recusados/, con NOMBRE.log al lado.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="61"/>
+        <source>Mostra esta ajuda.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="62"/>
+        <source>A pasta vigiada.</source>
+        <translation>La carpeta vigilada.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="62"/>
+        <source>PASTA</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="63"/>
+        <source>Lê as opções de um arquivo: uma &quot;opção = valor&quot; por linha.</source>
+        <translation>Lee las opciones de un archivo: una &quot;opción = valor&quot; por línea.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="64"/>
+        <source>ARQUIVO</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="67"/>
+        <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP.</source>
+        <translation>postgresql://usuario[:contraseña]@servidor[:puerto]/base, o la carpeta de una base de datos SQLite del ERP.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="68"/>
+        <source>url-ou-pasta</source>
+        <translation>url-o-carpeta</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="69"/>
+        <source>O usuário do banco de dados.</source>
+        <translation>El usuario de la base de datos.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="69"/>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="71"/>
+        <source>A empresa dos arquivos, quando o padrão do nome não a traz.</source>
+        <translation>La empresa de los archivos, cuando el patrón del nombre no la trae.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="75"/>
+        <source>O lote pelo nome do arquivo, como {empresa}_{aaaammdd}_{lote}.txt ({ddmmaaaa} também serve, * é qualquer texto); sem ele, pelos campos &quot;Data Abate&quot; e &quot;Lote Abate&quot; do arquivo.</source>
+        <translation>El lote por el nombre del archivo, como {empresa}_{aaaammdd}_{lote}.txt ({ddmmaaaa} también sirve, * es cualquier texto); sin él, por los campos &quot;Data Abate&quot; y &quot;Lote Abate&quot; del archivo.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="77"/>
+        <source>PADRÃO</source>
+        <translation>PATRÓN</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="79"/>
+        <source>Um arquivo é importado quando fica estes segundos sem mudar, ou quando aparece NOME.ok; 0: só com NOME.ok.</source>
+        <translation>Un archivo se importa cuando queda estos segundos sin cambiar, o cuando aparece NOMBRE.ok; 0: solo con NOMBRE.ok.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="81"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="85"/>
+        <source>SEGUNDOS</source>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="83"/>
+        <source>Com o banco de dados indisponível, a espera entre tentativas cresce até estes segundos.</source>
+        <translation>Con la base de datos no disponible, la espera entre intentos crece hasta estos segundos.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="87"/>
+        <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
+        <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="101"/>
+        <source>--watch não recebe arquivos: importa os que chegam na pasta.</source>
+        <translation>--watch no recibe archivos: importa los que llegan a la carpeta.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="123"/>
+        <source>--language deve ser 1, 2 ou 3.</source>
+        <translation>--language debe ser 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="128"/>
+        <source>--watch é obrigatório.</source>
+        <translation>--watch es obligatorio.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="133"/>
+        <source>--database é obrigatório.</source>
+        <translation>--database es obligatorio.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="143"/>
+        <source>--company deve ser um número positivo.</source>
+        <translation>--company debe ser un número positivo.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="147"/>
+        <source>--company é obrigatório quando o padrão do nome não traz {empresa}.</source>
+        <translation>--company es obligatorio cuando el patrón del nombre no trae {empresa}.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="151"/>
+        <source>--settle deve ser um número de segundos.</source>
+        <translation>--settle debe ser un número de segundos.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="155"/>
+        <source>--retry-max deve ser um número de segundos, 1 ou mais.</source>
+        <translation>--retry-max debe ser un número de segundos, 1 o más.</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"LC_ALL"_s, u"C"_s);
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(VELOR_IMPORT), QStringList{u"--watch"_s} + arguments);
+        m_process.start(QStringLiteral(VELOR_IMPORT), arguments);
     }
     ~Watcher()
     {
@@ -102,11 +102,13 @@ public:
         return true;
     }
 
-    // SIGTERM; the exit code, or -1 when it did not stop by itself within `ms`.
+    // SIGTERM when still running; the exit code, or -1 when it did not stop by itself within `ms`.
     int terminate(int ms = 10000)
     {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
-        if (!m_process.waitForFinished(ms))
+        const qint64 pid = m_process.processId();
+        if (m_process.state() == QProcess::Running && pid > 0)
+            ::kill(pid_t(pid), SIGTERM);
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(ms))
             return -1;
         readAll();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
@@ -247,6 +249,7 @@ private Q_SLOTS:
     void readsTheLotFromTheFile();
     void waitsForTheDatabase();
     void stopsBetweenFiles();
+    void runsFromAConfigFile();
 
 private:
     QString drop(const QString &name, const QStringList &lines) const;
@@ -357,7 +360,7 @@ QString tst_ImportWatch::drop(const QString &name, const QStringList &lines) con
 
 QStringList tst_ImportWatch::arguments(const QString &pattern, const QString &settle) const
 {
-    QStringList args{m_folder->path(), u"--database"_s, m_database, u"--settle"_s, settle};
+    QStringList args{u"--watch"_s, m_folder->path(), u"--database"_s, m_database, u"--settle"_s, settle};
     if (pattern.isEmpty())
         args << u"--company"_s << u"2"_s;
     else
@@ -530,7 +533,7 @@ void tst_ImportWatch::waitsForTheDatabase()
         database = cluster.url(u"velor_watch"_s).toString();
     }
     QStringList args = arguments();
-    args[2] = database;
+    args[3] = database;
     Watcher watcher(args << u"--retry-max"_s << u"2"_s);
     QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
     if (TestDatabase::isPostgres())
@@ -607,6 +610,33 @@ void tst_ImportWatch::stopsBetweenFiles()
         }
         QVERIFY(QFile::exists(m_folder->filePath(u"importados/"_s + files[0].name)));
     }
+}
+
+// As the service runs it: the options in a file, the command line's winning over the file's.
+void tst_ImportWatch::runsFromAConfigFile()
+{
+    const QString config = m_folder->filePath(u"watch.conf"_s);
+    QDir(m_folder->path()).mkdir(u"in"_s);
+    const QString folder = m_folder->filePath(u"in"_s);
+    QFile f(config);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(u"# the plant's scale\nwatch = %1\ndatabase = %2\n\nname-pattern = %3\nsettle = 600\nlanguage = 3\n"_s
+                .arg(folder, m_database, lotPattern)
+                .toUtf8());
+    f.close();
+    QFile::copy(QStringLiteral(DEMO_FILE), folder + u"/2_%1_1.txt"_s.arg(today()));
+    Watcher watcher({u"--config"_s, config, u"--settle"_s, u"0.2"_s});
+    QVERIFY2(watcher.waitFor(u": imported ("_s, 10000), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QVERIFY2(watcher.output().contains(u"10 carcass(es) imported into lot 1 ("_s), qPrintable(watcher.output()));
+    QCOMPARE(weighings(6), 10);
+
+    f.open(QIODevice::Append);
+    f.write("settle 5\n");
+    f.close();
+    Watcher wrong({u"--config"_s, config});
+    QVERIFY(wrong.waitFor(u"watch.conf, linha 8: espera-se opção = valor"_s, 5000));
+    QCOMPARE(wrong.terminate(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_ImportWatch)
