@@ -114,6 +114,15 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
+    // The exit code of a watcher that stops by itself (a refused start), or -1.
+    int finish(int ms = 10000)
+    {
+        if (!m_process.waitForFinished(ms) && m_process.state() != QProcess::NotRunning)
+            return -1;
+        readAll();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
     QString output() { return readAll(); }
 
     // The output's event lines naming a file, in order: the file names.
@@ -636,7 +645,7 @@ void tst_ImportWatch::runsFromAConfigFile()
     f.close();
     Watcher wrong({u"--config"_s, config});
     QVERIFY(wrong.waitFor(u"watch.conf, linha 8: espera-se opção = valor"_s, 5000));
-    QCOMPARE(wrong.terminate(), 2);
+    QCOMPARE(wrong.finish(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_ImportWatch)
