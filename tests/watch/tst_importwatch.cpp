@@ -259,6 +259,7 @@ private Q_SLOTS:
     void waitsForTheDatabase();
     void stopsBetweenFiles();
     void runsFromAConfigFile();
+    void setsAsideARefusedWrite();
 
 private:
     QString drop(const QString &name, const QStringList &lines) const;
@@ -646,6 +647,31 @@ void tst_ImportWatch::runsFromAConfigFile()
     Watcher wrong({u"--config"_s, config});
     QVERIFY(wrong.waitFor(u"watch.conf, linha 8: espera-se opção = valor"_s, 5000));
     QCOMPARE(wrong.finish(), 2);
+}
+
+// A write the database refuses (not a lost connection) would be refused again: the file is set
+// aside with the database's message, and nothing of it stays.
+void tst_ImportWatch::setsAsideARefusedWrite()
+{
+    if (TestDatabase::isPostgres()) {
+        exec(u"CREATE FUNCTION velor_pec.refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused here'; END $$ "
+             "LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER refuse BEFORE INSERT ON velor_pec.lote_abate_arquivo FOR EACH ROW EXECUTE FUNCTION "
+             "velor_pec.refuse()"_s);
+    } else {
+        exec(u"CREATE TRIGGER VELOR_PEC.refuse BEFORE INSERT ON LOTE_ABATE_ARQUIVO BEGIN SELECT RAISE(ABORT, 'refused here'); END"_s);
+    }
+    const auto drop = qScopeGuard([this] {
+        exec(TestDatabase::isPostgres() ? u"DROP FUNCTION velor_pec.refuse() CASCADE"_s : u"DROP TRIGGER VELOR_PEC.refuse"_s);
+    });
+    const QString name = u"2_%1_1.txt"_s.arg(today());
+    this->drop(name, demoLines());
+    Watcher watcher(arguments());
+    QVERIFY2(watcher.waitFor(name + u": "_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QVERIFY2(logOf(u"recusados/"_s + name).contains(u"refused here"_s), qPrintable(logOf(u"recusados/"_s + name)));
+    QCOMPARE(weighings(6), 0);
+    QCOMPARE(watcher.output().count(u"tentativa"_s), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ImportWatch)
