@@ -260,6 +260,7 @@ private Q_SLOTS:
     void stopsBetweenFiles();
     void runsFromAConfigFile();
     void setsAsideARefusedWrite();
+    void retriesAfterALostConnection();
 
 private:
     QString drop(const QString &name, const QStringList &lines) const;
@@ -428,6 +429,8 @@ void tst_ImportWatch::takesTheFolderInNameOrder()
     }
     // The refused file's log: the import's message and every problem of the check.
     const QString badLog = logOf(refused + names.at(0));
+    QVERIFY2(badLog.startsWith(u"Atenção! Campo Gênero inválido\nAtenção! É necessário"_s) && !badLog.contains(u'\r'),
+             qPrintable(badLog));
     for (const QString &text : {u"Gênero/Espécie 9"_s, u"Linhas 1, 2 [Gênero]: "_s, u"Linhas 3, 4 [Destino]: "_s,
                                 u"Linha 5 [Idade]: "_s, u"Linha 6: "_s, u"4 problema(s)"_s})
         QVERIFY2(badLog.contains(text), qPrintable(badLog));
@@ -672,6 +675,34 @@ void tst_ImportWatch::setsAsideARefusedWrite()
     QVERIFY2(logOf(u"recusados/"_s + name).contains(u"refused here"_s), qPrintable(logOf(u"recusados/"_s + name)));
     QCOMPARE(weighings(6), 0);
     QCOMPARE(watcher.output().count(u"tentativa"_s), 0);
+}
+
+// PostgreSQL: the session ends in the middle of the write (the server terminates it). The write
+// rolls back, the file waits, and the next attempt imports it whole.
+void tst_ImportWatch::retriesAfterALostConnection()
+{
+    if (!TestDatabase::isPostgres())
+        QSKIP("a SQLite database has no session to lose");
+    exec(u"CREATE FUNCTION velor_pec.hang_up() RETURNS trigger AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+         "RETURN NEW; END $$ LANGUAGE plpgsql"_s);
+    exec(u"CREATE TRIGGER hang_up BEFORE INSERT ON velor_pec.lote_abate_arquivo FOR EACH ROW EXECUTE FUNCTION "
+         "velor_pec.hang_up()"_s);
+    auto restore = qScopeGuard([this] { exec(u"DROP FUNCTION IF EXISTS velor_pec.hang_up() CASCADE"_s); });
+    const QString name = u"2_%1_1.txt"_s.arg(today());
+    drop(name, demoLines());
+    Watcher watcher(arguments() << u"--retry-max"_s << u"1"_s);
+    QVERIFY2(watcher.waitFor(u"(tentativa 1)"_s), qPrintable(watcher.output()));
+    QVERIFY(QFile::exists(m_folder->filePath(name)));
+    QCOMPARE(weighings(6), 0);
+    restore.dismiss();
+    exec(u"DROP FUNCTION velor_pec.hang_up() CASCADE"_s);
+    QVERIFY2(watcher.waitFor(u": importado ("_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QCOMPARE(weighings(6), 10);
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 6"_s), 1);
+    // The driver's complaints about the lost session are not events of their own.
+    const QStringList lines = watcher.output().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5); // watching, the attempt, the database back, imported, stopping
 }
 
 QTEST_GUILESS_MAIN(tst_ImportWatch)

@@ -33,9 +33,13 @@ QString oneLine(QString text)
     return text.simplified();
 }
 
+// The log is read in an editor: the CR that joins a field's name to its problem starts a line.
 FileImport::Outcome outcome(FileImport::Outcome::Kind kind, const QString &text, const QString &log = QString())
 {
-    return {kind, oneLine(text), (log.isEmpty() ? text : log) + QLatin1Char('\n')};
+    QString lines = log.isEmpty() ? text : log;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return {kind, oneLine(text), lines + QLatin1Char('\n')};
 }
 
 // The file's text the lot keeps from its last import, if any.

@@ -8,7 +8,22 @@
 #include "platform/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QEventLoop>
+
+namespace {
+
+// The journal gets the watch's own events, one line each. The database drivers' warnings after
+// a failed statement ("Unable to free statement") would only repeat an event; what is worse than
+// a warning still comes, on one line.
+void journalMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
+        return;
+    QTextStream(stderr) << "velor-import: " << message.simplified() << Qt::endl;
+}
+
+} // namespace
 
 int WatchCommand::run(const QStringList &arguments, LanguageDispatcher &texts)
 {
@@ -36,6 +51,8 @@ int WatchCommand::run(const QStringList &arguments, LanguageDispatcher &texts)
     watchSettings.settleMs = qint64(options.settleSeconds * 1000);
     watchSettings.retryMaxMs = qint64(options.retryMaxSeconds * 1000);
 
+    const QtMessageHandler previousHandler = qInstallMessageHandler(journalMessage);
+    const auto restoreHandler = qScopeGuard([previousHandler] { qInstallMessageHandler(previousHandler); });
     TerminationSignal termination;
     FolderWatcher watcher(watchSettings, FileImport(importSettings), m_err);
     bool terminate = false;
