@@ -77,6 +77,9 @@ void FolderWatcher::scan()
     if (m_stopping)
         return;
     const QDir folder(m_settings.folder);
+    // A share that went away and came back is no longer notified: ask again.
+    if (m_watcher.directories().isEmpty() && folder.exists())
+        m_watcher.addPath(folder.absolutePath());
     // Hidden files are other programs' work in progress; markers only say their file is whole.
     const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     QSet<QString> markers;
