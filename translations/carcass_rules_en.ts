@@ -185,9 +185,12 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/WeighingPostRules.cpp" line="+51"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
-        <translation>No Weighing Classification is registered for the selected company.</translation>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.</source>
+        <translation>No Weighing Classification is registered for the selected company: %1 kg.</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.</source>
+        <translation>No Weighing Classification is registered for the selected company: %1 kg, carcass %2.</translation>
     </message>
 </context>
 </TS>

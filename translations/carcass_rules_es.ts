@@ -185,9 +185,12 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/WeighingPostRules.cpp" line="+51"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
-        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1 kg.</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1 kg, canal %2.</translation>
     </message>
 </context>
 </TS>

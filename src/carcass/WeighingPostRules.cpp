@@ -1,11 +1,13 @@
 #include "WeighingPostRules.h"
 
+#include "NumberText.h"
 #include "WeighingWeight.h"
 #include "WeightClassLookup.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/RecordChangedError.h"
+#include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
@@ -39,6 +41,17 @@ void WeighingPostRules::beforeInsert(DataSet &)
     throw Abort();
 }
 
+QString WeighingPostRules::missingClassText(const DataSet &mainTable, const Decimal &peso)
+{
+    // The operator is told which weight found no class, and on which head, so that a weight
+    // the scale cannot have is seen for what it is.
+    const QString weight = DisplayFormat::formatNumber(peso.toDouble(), QStringLiteral("##,###,##0.00"));
+    if (!mainTable.hasField(QStringLiteral("CARCACA1")))
+        return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.").arg(weight);
+    return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.")
+        .arg(weight, NumberText::plain(mainTable.asDouble(QStringLiteral("CARCACA1"))));
+}
+
 void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
 {
     m_pesoTotal =
@@ -48,7 +61,7 @@ void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
     const std::optional<WeightClass> found = WeightClassLookup::find(
         m_classQuery, mainTable.asDouble(QStringLiteral("ID_ESPECIE_GADO")), peso, codigoEmpresa);
     if (!found) {
-        Dialogs::error(tr("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        Dialogs::error(missingClassText(mainTable, peso));
         m_classQuery.close();
         throw Abort();
     }

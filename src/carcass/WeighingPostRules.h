@@ -48,6 +48,9 @@ public:
     // and clears the change cache (no explicit transaction: auto-commit makes it permanent).
     static void afterPost(Query &mainTable);
 
+    // The refusal when no class fits `peso` (the weight looked up) for the record of `mainTable`.
+    static QString missingClassText(const DataSet &mainTable, const Decimal &peso);
+
     // Work value of the last post: PESO1 + PESO2.
     const Decimal &pesoTotal() const { return m_pesoTotal; }
 

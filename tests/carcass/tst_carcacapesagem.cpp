@@ -538,7 +538,8 @@ void TestCarcacaPesagem::weightWithoutClassStaysInEdit()
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
     typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
     grid->setCurrentIndex(grid->model()->index(1, 0));
-    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada."_s});
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 1."_s});
     QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Error);
     QVERIFY(w->MainTable->isEditing());
     QCOMPARE(w->MainTable->currentRow(), 0);
@@ -557,7 +558,7 @@ void TestCarcacaPesagem::refusedCorrectionCanBeDiscarded_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QStringList>("messages");
-    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 1."_s;
     const QString discard = u"A correção de peso não pôde ser gravada. Deseja descartá-la e sair?"_s;
     QTest::newRow("Esc in the grid, then Sair") << u"esc"_s << true << QStringList{refused};
     QTest::newRow("Sair, discarded") << u"discard"_s << true << QStringList{refused, refused, discard};

@@ -815,6 +815,9 @@ void TestErpDatabase::demoWeightClassesAreContiguous()
         const double start = q.value(2).toDouble();
         const double end = q.value(3).toDouble();
         if (key != group) {
+            // The last class of a group ends at a weight a carcass can have, so that a weight
+            // the scale cannot give (99999 kg typed by mistake) finds no class and is refused.
+            QVERIFY2(group.isEmpty() || (previousEnd >= 400 && previousEnd <= 1000), qPrintable(group));
             group = key;
             ++groups;
             QVERIFY2(qFuzzyCompare(start, 0.01), qPrintable(key));
@@ -824,6 +827,7 @@ void TestErpDatabase::demoWeightClassesAreContiguous()
         QVERIFY(end > start);
         previousEnd = end;
     }
+    QVERIFY2(previousEnd >= 400 && previousEnd <= 1000, qPrintable(group));
     QVERIFY(groups >= 4);
 }
 
