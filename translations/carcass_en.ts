@@ -237,6 +237,14 @@
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
     </message>
+    <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lot closed on %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_CarcacaPesagemDetalhe</name>

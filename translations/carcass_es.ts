@@ -237,6 +237,14 @@
         <source>Atenção! Lote não selecionado!</source>
         <translation>¡Atención! ¡Lote no seleccionado!</translation>
     </message>
+    <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lote cerrado el %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lote cerrado el %1 por %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_CarcacaPesagemDetalhe</name>

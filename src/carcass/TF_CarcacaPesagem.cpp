@@ -129,7 +129,13 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget *owner) : TF_EntryGrid5(owner)
     retranslateUi();
 }
 
-TF_CarcacaPesagem::~TF_CarcacaPesagem() = default;
+TF_CarcacaPesagem::~TF_CarcacaPesagem()
+{
+    // The dialog base hides the window on its way out, which moves the focus: the header's exit
+    // handling must not run on a window already half gone.
+    for (QObject *control : std::initializer_list<QObject *>{edtDataAbate, NumEdit1, DBLookupComboBox1})
+        control->disconnect(this);
+}
 
 void TF_CarcacaPesagem::buildToolbar()
 {
@@ -164,6 +170,8 @@ void TF_CarcacaPesagem::buildToolbar()
 
 void TF_CarcacaPesagem::bFichaLoteClick()
 {
+    if (!headerLotShown())
+        return;
     if (idLoteAbate() == 0) {
         Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
         return;
@@ -210,6 +218,14 @@ void TF_CarcacaPesagem::buildHeader()
     DBLookupComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(DBLookupComboBox1, &QComboBox::activated, this, [this](int index) {
         ErrorGuard::run([this, index] {
+            // A correction still being edited is written under the company it was typed for;
+            // refused, it keeps that company on screen.
+            try {
+                MainTable->checkBrowseMode();
+            } catch (...) {
+                DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findData(codigoEmpresa()));
+                throw;
+            }
             selectCompany(DBLookupComboBox1->itemData(index));
             DBLookupComboBox1CloseUp();
         });
@@ -243,10 +259,22 @@ void TF_CarcacaPesagem::buildHeader()
     edtHorarioTermino->setObjectName(QStringLiteral("edtHorarioTermino"));
     edtHorarioTermino->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
+    lblSituacaoLote = new QLabel(header);
+    lblSituacaoLote->setObjectName(QStringLiteral("lblSituacaoLote"));
+    {
+        QFont f = FormLook::buttonFont();
+        lblSituacaoLote->setFont(f);
+        QPalette p = lblSituacaoLote->palette();
+        p.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+        lblSituacaoLote->setPalette(p);
+    }
+
     auto *lotRow = new QHBoxLayout;
     lotRow->setSpacing(2);
     lotRow->addWidget(NumEdit1);
     lotRow->addWidget(SpeedButton1);
+    lotRow->addSpacing(10);
+    lotRow->addWidget(lblSituacaoLote);
     lotRow->addStretch(1);
 
     fields->addWidget(captionLabel(header, QStringLiteral("lblEmpresa")), 0, 0);
@@ -375,6 +403,7 @@ void TF_CarcacaPesagem::retranslateUi()
     B_Localiza->setToolTip(tr("Carrega o lote"));
     SpeedButton3->setText(closeCaption());
     fitCaption(SpeedButton3);
+    showLotSituation();
     bGerarCarcacas->setText(tr("&Gerar Carcaças"));
     AtualizaBotaoImportar();
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
@@ -479,10 +508,7 @@ void TF_CarcacaPesagem::FormShow()
     edtHorarioInicio->setDateTime(DataHoraServidor());
     edtHorarioTermino->setDateTime(DataHoraServidor());
 
-    // Read once: choosing another company later keeps these parameters.
-    Q_Parametro->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
-    Q_Parametro->open();
-    m_postRules->setParameters(WeighingPostRules::parametersFrom(*Q_Parametro));
+    readParameters();
 
     B_Localiza->click();
     Verifica_Parametros();
@@ -551,8 +577,25 @@ void TF_CarcacaPesagem::done(int result)
 
 // ------------------------------------------------------------------------------ header
 
+void TF_CarcacaPesagem::readParameters()
+{
+    Q_Parametro->close();
+    Q_Parametro->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
+    Q_Parametro->open();
+    m_postRules->setParameters(WeighingPostRules::parametersFrom(*Q_Parametro));
+    m_parametersCompany = codigoEmpresa();
+}
+
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp()
 {
+    // Another company's lot is judged by that company's parameters (band B, dead-animal counts,
+    // discount), and the lot on screen belongs to the company before: the empty lot is shown.
+    if (codigoEmpresa() != m_parametersCompany) {
+        readParameters();
+        loadEmptyLot(); // the company's import configurations come with it
+        Verifica_Parametros();
+        return;
+    }
     Verifica_Parametros();
     Q_ImportacaoCarcaca->close();
     Q_ImportacaoCarcaca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
@@ -561,6 +604,16 @@ void TF_CarcacaPesagem::DBLookupComboBox1CloseUp()
 
 void TF_CarcacaPesagem::edtDataAbateExit()
 {
+    // The lot on screen was scheduled for the date before.
+    if (dataAbate() != m_loadedDate && (idLoteAbate() != 0 || m_state->lotKey() != 0)) {
+        try {
+            loadEmptyLot();
+        } catch (...) {
+            edtDataAbate->setDate(m_loadedDate);
+            throw;
+        }
+    }
+    m_loadedDate = dataAbate();
     Verifica_Parametros();
 }
 
@@ -589,7 +642,7 @@ void TF_CarcacaPesagem::NumEdit1Exit()
     const double lote = NumEdit1->value();
     if (lote != 0) {
         if (!LotEntry(db()).verify(lote, dataAbate())) {
-            NumEdit1->clear();
+            loadEmptyLot();
             Verifica_Parametros();
             // The focus is on its way to the next control: bring it back once it has arrived,
             // so the user types the lot again where it was refused.
@@ -600,8 +653,24 @@ void TF_CarcacaPesagem::NumEdit1Exit()
             throw Abort();
         }
         B_Localiza->click();
+    } else if (m_state->lotKey() != 0) {
+        loadEmptyLot(); // the lot edit was emptied: its lot goes from the screen
     }
     Verifica_Parametros();
+}
+
+void TF_CarcacaPesagem::loadEmptyLot()
+{
+    NumEdit1->clear();
+    loadLot();
+}
+
+bool TF_CarcacaPesagem::headerLotShown()
+{
+    if (idLoteAbate() == m_state->lotKey())
+        return true;
+    NumEdit1Exit();
+    return false;
 }
 
 bool TF_CarcacaPesagem::eventFilter(QObject *watched, QEvent *event)
@@ -655,6 +724,7 @@ void TF_CarcacaPesagem::loadLot()
     Q_ImportacaoCarcaca->close();
     Q_ImportacaoCarcaca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
     Q_ImportacaoCarcaca->open();
+    m_loadedDate = dataAbate();
     applyLotState();
 }
 
@@ -674,6 +744,21 @@ void TF_CarcacaPesagem::applyLotState()
             MainTable->setFieldReadOnly(field, m_state->weightsReadOnly());
     }
     AtualizaBotaoImportar();
+    bGerarCarcacas->setEnabled(m_state->generateEnabled());
+    bImportarCarcaca->setEnabled(m_state->importEnabled());
+    showLotSituation();
+}
+
+void TF_CarcacaPesagem::showLotSituation()
+{
+    if (!m_state->lotClosed()) {
+        lblSituacaoLote->clear();
+        return;
+    }
+    const QString when = m_state->closedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    lblSituacaoLote->setText(m_state->closedBy().isEmpty()
+                                 ? tr("Lote encerrado em %1").arg(when)
+                                 : tr("Lote encerrado em %1 por %2").arg(when, m_state->closedBy()));
 }
 
 void TF_CarcacaPesagem::AtualizaBotaoImportar()
@@ -748,6 +833,8 @@ void TF_CarcacaPesagem::B_ExcluiClick()
 
 void TF_CarcacaPesagem::recordButton(RecordAction action)
 {
+    if (!headerLotShown())
+        return;
     WeighingDeleteRules(db()).checkLotOpen(idLoteAbate());
 
     auto editor = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
@@ -778,6 +865,8 @@ void TF_CarcacaPesagem::recordButton(RecordAction action)
 
 void TF_CarcacaPesagem::SpeedButton3Click()
 {
+    if (!headerLotShown())
+        return;
     MainTable->checkBrowseMode();
     LotClosing::Hooks hooks;
     hooks.auditText = [this](const QString &text) { Log_Velor = text; };
@@ -831,6 +920,8 @@ void TF_CarcacaPesagem::runDialog(DialogKind kind, const QString &caption)
 
 void TF_CarcacaPesagem::bGerarCarcacasClick()
 {
+    if (!headerLotShown())
+        return;
     if (idLoteAbate() == 0) {
         Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
         return;
@@ -840,6 +931,8 @@ void TF_CarcacaPesagem::bGerarCarcacasClick()
 
 void TF_CarcacaPesagem::bImportarCarcacaClick()
 {
+    if (!headerLotShown())
+        return;
     if (idLoteAbate() == 0) {
         Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
         return;

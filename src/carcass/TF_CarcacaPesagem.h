@@ -53,6 +53,8 @@ public:
     QLabel *lblTotalCabecas = nullptr;
     QLabel *lblPesoTotal = nullptr;
     QLabel *lblMediaPeso = nullptr;
+    // Beside the lot: when and by whom the lot shown was closed (empty for an open lot).
+    QLabel *lblSituacaoLote = nullptr;
     DataGrid *DBGrid1 = nullptr;
 
     // Queries (MainTable, UPD_MainTable and DS_MainTable come from the base).
@@ -130,6 +132,15 @@ private:
     void recordButton(RecordAction action);
 
     void loadLot();
+    // Clears the lot edit and loads the empty lot, as the window does when shown.
+    void loadEmptyLot();
+    // Whether the lot in the header is the one on screen. When it is not (the lot edit was
+    // changed and not left), the lot edit is taken as left and false is returned: a button
+    // that acts on the lot then does nothing more, so it never acts on a lot nobody sees.
+    bool headerLotShown();
+    // Q_Parametro for the selected company, and the rules that depend on it.
+    void readParameters();
+    void showLotSituation();
     void reopenTotals();
     void applyLotState();
     void AtualizaBotaoImportar();
@@ -144,6 +155,9 @@ private:
     std::unique_ptr<LotViewState> m_state;
     bool m_loading = false;
     bool m_inLocaliza = false;
+    // The company Q_Parametro was read for, and the slaughter date of the lot last loaded.
+    double m_parametersCompany = 0;
+    QDate m_loadedDate;
 };
 
 // The window the last call of Ex_F_CarcacaPesagem created (cleared when a modal one is spent).

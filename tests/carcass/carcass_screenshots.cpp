@@ -1,5 +1,7 @@
 // Grabs the carcass weighing window and its dialogs on the demo data set into PNG files, so
-// that their layout can be looked at: carcass_screenshots [folder] (default /tmp).
+// that their layout can be looked at: carcass_screenshots [folder [language]] (default /tmp,
+// 1 Portuguese; 2 Spanish, 3 English). Without a display it draws offscreen; under xvfb-run
+// it uses the X server's fonts and style, as a person would see the window.
 #include "erp/ErpDatabase.h"
 
 #include "carcass/TF_CarcacaPesagem.h"
@@ -74,10 +76,12 @@ std::unique_ptr<TF_CarcacaPesagem> windowOnLot(int lot)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     s_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"/tmp"_s;
+    const int language = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
 
     QSqlDatabase db = erp::openSqlite(u"demo"_s, QString());
     erp::createSchema(db);
@@ -85,6 +89,8 @@ int main(int argc, char **argv)
     TDataModule_Library dm;
     DataModule_Library = &dm;
     dm.Database1->attach(db);
+    if (language > 1)
+        dm.siLangDispatcher_Main->setActiveLanguage(language);
     Dialogs::install(std::make_unique<ScriptedDialogs>());
     ErrorGuard::setHandler([](const std::exception &e) { std::fprintf(stderr, "error: %s\n", e.what()); });
     QWidget searchOwner;

@@ -91,7 +91,6 @@ private Q_SLOTS:
     void listingOfTheGridWithSideB();
     void lotSheetNeedsALot();
     void csvExportOfTheGrid();
-    void companyChangeKeepsTheFirstParameters();
     void refusedLots_data();
     void refusedLots();
     void lotSearchListsTheDateAndCompany();
@@ -387,23 +386,6 @@ void TestCarcacaPesagem::csvExportOfTheGrid()
              qPrintable(m_env->dialogs->texts().first()));
     exportButton->click(); // cancelled: no file queued
     QCOMPARE(m_env->dialogs->texts().size(), 1);
-}
-
-void TestCarcacaPesagem::companyChangeKeepsTheFirstParameters()
-{
-    reference(); // company 1 hides side B, company 2 shows it
-    auto w = openWindow();
-    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
-    const int destinoB = columnOf(grid, u"DESCRICAO_DESTINO_B"_s);
-    QVERIFY(grid->isColumnHidden(destinoB));
-    auto *combo = child<QComboBox>(w.get(), u"DBLookupComboBox1"_s);
-    combo->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(w->codigoEmpresa(), 2.0);
-    QVERIFY(grid->isColumnHidden(destinoB));
-    QVERIFY(w->Q_ImportacaoCarcaca->isActive());
-    QCOMPARE(w->Q_ImportacaoCarcaca->param(u"CODIGO_EMPRESA"_s).toDouble(), 2.0);
 }
 
 void TestCarcacaPesagem::refusedLots_data()

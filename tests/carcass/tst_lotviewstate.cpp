@@ -21,6 +21,8 @@ private Q_SLOTS:
     void importButton();
     void weightsFollowTheImportFlag_data();
     void weightsFollowTheImportFlag();
+    void closedLotRefusesAdding_data();
+    void closedLotRefusesAdding();
     void inputFromDataSets();
     void inputFromClosedDataSets();
 };
@@ -115,6 +117,51 @@ void TestLotViewState::weightsFollowTheImportFlag()
     in.listedWeighings = 2;
     in.pesagensImportadas = importadas;
     QCOMPARE(LotViewState(in).weightsReadOnly(), readOnly);
+}
+
+void TestLotViewState::closedLotRefusesAdding_data()
+{
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QVariant>("listedClosed"); // DATA_ENCERRAMENTO of the listed weighings
+    QTest::addColumn<QVariant>("lotClosed");    // DATA_ENCERRAMENTO of the lot row
+    QTest::addColumn<double>("importadas");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("generate");
+    QTest::addColumn<bool>("import");
+    const QVariant at = QDateTime(QDate(2026, 3, 14), QTime(6, 55));
+    QTest::newRow("open") << 2 << QVariant() << QVariant() << 0.0 << false << true << true;
+    QTest::newRow("closed") << 2 << at << at << 0.0 << true << false << false;
+    // Undoing an import stays: its own refusal names the closed lot.
+    QTest::newRow("closed, imported") << 2 << at << at << 1.0 << true << false << true;
+    // Nothing listed (another origin, say): the lot row still tells.
+    QTest::newRow("closed, none listed") << 0 << QVariant() << at << 0.0 << true << false << false;
+    QTest::newRow("closed as text") << 2 << QVariant(u"2026-03-14 06:55:00"_s) << QVariant(u"2026-03-14 06:55:00"_s)
+                                    << 0.0 << true << false << false;
+}
+
+void TestLotViewState::closedLotRefusesAdding()
+{
+    QFETCH(int, listed);
+    QFETCH(QVariant, listedClosed);
+    QFETCH(QVariant, lotClosed);
+    QFETCH(double, importadas);
+    QFETCH(bool, closed);
+    QFETCH(bool, generate);
+    QFETCH(bool, import);
+    LotViewState::Input in;
+    in.lotKey = 3;
+    in.listedWeighings = listed;
+    in.dataEncerramento = listedClosed;
+    in.lotDataEncerramento = lotClosed;
+    in.lotUsuarioEncerramento = u" ESCRITORIO "_s;
+    in.pesagensImportadas = importadas;
+    const LotViewState state(in);
+    QCOMPARE(state.lotKey(), 3.0);
+    QCOMPARE(state.lotClosed(), closed);
+    QCOMPARE(state.generateEnabled(), generate);
+    QCOMPARE(state.importEnabled(), import);
+    QCOMPARE(state.closedAt(), closed ? QDateTime(QDate(2026, 3, 14), QTime(6, 55)) : QDateTime());
+    QCOMPARE(state.closedBy(), closed ? u"ESCRITORIO"_s : QString());
 }
 
 void TestLotViewState::inputFromDataSets()
