@@ -148,6 +148,10 @@
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
+    <message>
+        <source>Nenhum registro encontrado.</source>
+        <translation>No record found.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal5Report</name>

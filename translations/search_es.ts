@@ -148,6 +148,10 @@
         <source>Localizar</source>
         <translation>Localizar</translation>
     </message>
+    <message>
+        <source>Nenhum registro encontrado.</source>
+        <translation>Ningún registro encontrado.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal5Report</name>

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -37,6 +38,7 @@ InlineViewSearchDialog::InlineViewSearchDialog(const QList<SearchOperator> &oper
     m_word = new QLineEdit(m_panel);
     m_word->setObjectName(u"Word_Search"_s);
     m_word->setMinimumWidth(160);
+    m_word->installEventFilter(this);
     m_panelLayout->addWidget(m_columns, 0, 0);
     m_panelLayout->addWidget(m_operators, 0, 1);
     m_panelLayout->addWidget(m_word, 0, 2);
@@ -61,10 +63,7 @@ InlineViewSearchDialog::InlineViewSearchDialog(const QList<SearchOperator> &oper
     m_wordMenu = new QMenu(this);
     m_wordMenu->setObjectName(u"PopupMenu2"_s);
     m_actionWordSearch = addMenuAction(m_wordMenu, u"Localizar2"_s, QKeySequence(Qt::Key_Return));
-    connect(m_actionWordSearch, &QAction::triggered, this, guarded([this] {
-                search();
-                m_grid->setFocus();
-            }));
+    connect(m_actionWordSearch, &QAction::triggered, this, guarded([this] { searchFromTheWord(); }));
 
     setPopupMenu(this, m_gridMenu); // the form's own menu
     connect(m_grid, &DataGrid::titleClicked, this,
@@ -201,8 +200,7 @@ void InlineViewSearchDialog::keyPressed(Key key)
         break;
     case Key::Enter:
         if (enterSearches()) {
-            search();
-            m_grid->setFocus();
+            searchFromTheWord();
         } else {
             m_ok->click();
         }
@@ -211,4 +209,38 @@ void InlineViewSearchDialog::keyPressed(Key key)
         m_cancel->click();
         break;
     }
+}
+
+void InlineViewSearchDialog::searchFromTheWord()
+{
+    search();
+    if (!isVisible())
+        return; // a single row was accepted
+    // With nothing found the operator types another word: it stays, selected, in the box.
+    if (m_query->isActive() && m_query->recordCount() == 0 && m_word->isVisible()) {
+        m_word->setFocus(Qt::OtherFocusReason);
+        m_word->selectAll();
+        return;
+    }
+    m_grid->setFocus();
+}
+
+void InlineViewSearchDialog::enterTheList()
+{
+    m_grid->setFocus(Qt::OtherFocusReason);
+    if (!m_grid->currentIndex().isValid() && m_grid->model()->rowCount() > 0)
+        m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
+}
+
+bool InlineViewSearchDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down in the search word goes on into the list, as it does from a list's filter row.
+    if (watched == m_word && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Down && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            ErrorGuard::run([this] { enterTheList(); });
+            return true;
+        }
+    }
+    return SearchDialogBase::eventFilter(watched, event);
 }

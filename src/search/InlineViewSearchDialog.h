@@ -47,6 +47,13 @@ protected:
     void keyPressed(Key key) override;
     void searchCommand() override;
     void retranslateUi() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Enter in the search word: searches, then goes to the list; with nothing found the word
+    // stays selected for the next try.
+    void searchFromTheWord();
+    // The focus to the list, on its first row when none is current.
+    void enterTheList();
 
     QGridLayout *m_panelLayout = nullptr;
     QComboBox *m_columns = nullptr;

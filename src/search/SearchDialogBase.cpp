@@ -6,12 +6,15 @@
 #include "platform/db/Query.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -164,9 +167,35 @@ void SearchDialogBase::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
+void SearchDialogBase::centreOnOwner()
+{
+    // The dialogs live for the whole session under the module's hidden application object: the
+    // window that opens a search is the one the operator looks at, so the dialog comes up
+    // over it every time, and never off the screen.
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == this || !owner->isVisible())
+        owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(centre);
+    if (area.isValid()) {
+        placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width() + 1)));
+        placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height() + 1)));
+    }
+    move(placed.topLeft());
+}
+
 void SearchDialogBase::setVisible(bool visible)
 {
     const bool showing = visible && !isVisible();
+    if (showing)
+        centreOnOwner();
     QDialog::setVisible(visible);
     // After the dialog placed its own focus, so that the show handler's focus and selection stay.
     if (showing)

@@ -71,4 +71,8 @@ protected:
     QAction *m_actionSearch = nullptr;
     QAction *m_actionOk = nullptr;
     QAction *m_actionCancel = nullptr;
+
+private:
+    // Places the dialog over the window that opens it (the active one), within its screen.
+    void centreOnOwner();
 };

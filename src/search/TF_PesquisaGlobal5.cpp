@@ -1,6 +1,7 @@
 #include "TF_PesquisaGlobal5.h"
 
 #include "platform/DataGrid.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/db/Query.h"
 
@@ -102,6 +103,14 @@ void TF_PesquisaGlobal5::searchOpened()
         m_ok->click();
     else if (m_query->recordCount() > 1)
         m_query->first();
+}
+
+void TF_PesquisaGlobal5::search()
+{
+    InlineViewSearchDialog::search();
+    // An empty list says why it is empty.
+    if (isVisible() && m_query->isActive() && m_query->recordCount() == 0)
+        Dialogs::information(tr("Nenhum registro encontrado."), this);
 }
 
 void TF_PesquisaGlobal5::formShow()

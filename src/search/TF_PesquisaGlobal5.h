@@ -28,6 +28,9 @@ public:
 
     static QList<SearchOperator> operatorList();
 
+    // A search that finds nothing says so.
+    void search() override;
+
 protected:
     bool enterSearches() const override;
     void searchOpened() override;

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void caseModes_data();
     void caseModes();
     void variant5PersistsBetweenUses();
+    void variant5AtTheKeyboard();
     void singleStyleHidesTheSearch();
     void keyboardMap_data();
     void keyboardMap();
@@ -370,6 +371,78 @@ void TestSearchDialogs::variant5PersistsBetweenUses()
     QCOMPARE(dialog.query()->recordCount(), 7);
     wordEdit->clear();
     QVERIFY(!localiza->isEnabled());
+}
+
+// Three searches in a row from one window, as an operator types them: the dialog comes up over
+// the window each time (the window moved in between), the last word is selected so that typing
+// replaces it, an empty result says so and keeps the word for another try, and Down goes from
+// the word into the list.
+void TestSearchDialogs::variant5AtTheKeyboard()
+{
+    QWidget application; // the module's hidden owner of the search dialogs
+    TF_PesquisaGlobal5 dialog(&application);
+    QWidget window;
+    window.setGeometry(20, 30, 760, 520);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *wordEdit = child<QLineEdit>(&dialog, u"Word_Search"_s);
+    auto *grid = child<DataGrid>(&dialog, u"DBGrid1"_s);
+    const auto offCentre = [&] {
+        return (dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength();
+    };
+    const auto type = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+    int distance = -1;
+    whenShown(&dialog, [&] {
+        distance = offCentre();
+        QCOMPARE(QApplication::focusWidget(), wordEdit);
+        type(u"jos"_s);
+        key(Qt::Key_Return); // three rows: the list takes the focus
+        QCOMPARE(QApplication::focusWidget(), grid);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+    });
+    QCOMPARE(dialog.Open(entitySql, 1, 2, 1, pgWordSearch, u"Código"_s).toDouble(), 2.0);
+    QVERIFY2(distance >= 0 && distance <= 4, qPrintable(QString::number(distance)));
+
+    window.move(40, 60);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QString selected;
+    QString focusAfterNothing;
+    QString selectedAfterNothing;
+    whenShown(&dialog, [&] {
+        distance = offCentre();
+        selected = wordEdit->selectedText();
+        type(u"zzz"_s);
+        QCOMPARE(wordEdit->text(), u"zzz"_s);
+        key(Qt::Key_Return);
+        QCOMPARE(dialog.query()->recordCount(), 0);
+        focusAfterNothing = QApplication::focusWidget()->objectName();
+        selectedAfterNothing = wordEdit->selectedText();
+        type(u"maria"_s);
+        key(Qt::Key_Return); // one row: accepted at once
+    });
+    QCOMPARE(dialog.Open(entitySql, 1, 2, 1, pgWordSearch, u"Código"_s).toDouble(), 4.0);
+    QVERIFY2(distance >= 0 && distance <= 4, qPrintable(QString::number(distance)));
+    QCOMPARE(selected, u"jos"_s);
+    QCOMPARE(m_dialogs->texts(), QStringList{u"Nenhum registro encontrado."_s});
+    QCOMPARE(m_dialogs->shown.first().kind, Dialogs::Kind::Information);
+    QCOMPARE(focusAfterNothing, u"Word_Search"_s);
+    QCOMPARE(selectedAfterNothing, u"zzz"_s);
+
+    QString focusAfterDown;
+    whenShown(&dialog, [&] {
+        key(Qt::Key_Down);
+        focusAfterDown = QApplication::focusWidget()->objectName();
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+    });
+    QCOMPARE(dialog.Open(entitySql, 1, 2, 1, pgWordSearch, u"Código"_s).toDouble(), 2.0);
+    QCOMPARE(focusAfterDown, u"DBGrid1"_s);
+    QVERIFY(m_errors.isEmpty());
 }
 
 void TestSearchDialogs::singleStyleHidesTheSearch()
