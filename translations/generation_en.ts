@@ -161,5 +161,21 @@
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>The side B storage address must be entered</translation>
     </message>
+    <message>
+        <source>Nenhuma cabeça gerada.</source>
+        <translation>No head generated.</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>1 cabeça gerada: carcaças %1</source>
+        <translation>1 head generated: carcasses %1</translation>
+    </message>
+    <message>
+        <source>%1 cabeças geradas: carcaças %2</source>
+        <translation>%1 heads generated: carcasses %2</translation>
+    </message>
 </context>
 </TS>

@@ -161,5 +161,21 @@
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>Es necesario informar la ubicación de la media canal B</translation>
     </message>
+    <message>
+        <source>Nenhuma cabeça gerada.</source>
+        <translation>Ninguna cabeza generada.</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>1 cabeça gerada: carcaças %1</source>
+        <translation>1 cabeza generada: canales %1</translation>
+    </message>
+    <message>
+        <source>%1 cabeças geradas: carcaças %2</source>
+        <translation>%1 cabezas generadas: canales %2</translation>
+    </message>
 </context>
 </TS>

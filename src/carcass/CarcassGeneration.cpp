@@ -163,7 +163,7 @@ double CarcassGeneration::classificationId(const Request &request) const
     return found->id;
 }
 
-void CarcassGeneration::writeHeads(const Request &request, double classification, const QList<double> &ids) const
+void CarcassGeneration::writeHeads(const Request &request, double classification, const QList<double> &ids)
 {
     const QVariant enderecoA = codeOrNull(request.idEnderecoAlmoxarifado > 0 ? request.idEnderecoAlmoxarifado : 0);
     const QVariant enderecoB = codeOrNull(request.idEnderecoAlmoxarifadoB);
@@ -208,11 +208,16 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
         range.insert(QStringLiteral("ULTIMA"), double(last));
         complete.exec(range);
         transaction.commit();
+        if (!m_numbered.isEmpty() && m_numbered.last().last + 1 == first)
+            m_numbered.last().last = last;
+        else
+            m_numbered.append({first, last});
     }
 }
 
 int CarcassGeneration::generate(const Request &request)
 {
+    m_numbered.clear();
     updateLotTimes(request);
     QString refusal;
     const int accepted = headsAccepted(request, refusal);

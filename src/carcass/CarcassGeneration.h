@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -53,6 +54,15 @@ public:
     // meanwhile ends it with LotChangedElsewhere.
     int generate(const Request &request);
 
+    // The half-carcass numbers the last generate() gave, first to last, one range per run of
+    // consecutive numbers (another station generating into the lot meanwhile splits them).
+    struct NumberRange
+    {
+        qint64 first = 0;
+        qint64 last = 0;
+    };
+    const QList<NumberRange> &numbered() const { return m_numbered; }
+
     // The larger of the lot's last CARCACA1 and CARCACA2 (0 without weighings). One statement.
     static qint64 lastHalfCarcass(const QSqlDatabase &db, double idLoteAbate);
 
@@ -67,9 +77,10 @@ private:
     // refusal is kept in `refusal`.
     int headsAccepted(const Request &request, QString &refusal) const;
     double classificationId(const Request &request) const;
-    void writeHeads(const Request &request, double classification, const QList<double> &ids) const;
+    void writeHeads(const Request &request, double classification, const QList<double> &ids);
     void lockOpenLot(double idLoteAbate) const;
 
     QSqlDatabase m_db;
     Query &m_classification;
+    QList<NumberRange> m_numbered;
 };

@@ -304,10 +304,15 @@ void TF_CarcacaPesagemGerar::AtualizaTela()
                          GenerationLookups::workStationMissingCaption());
         throw Abort();
     }
+    updateOkButton();
+    applyBandMode();
+}
+
+void TF_CarcacaPesagemGerar::updateOkButton()
+{
     SpeedButton6->setEnabled(GenerationLookups::canGenerate({m_window.idLoteAbate(), NumEdit2->value(),
                                                              NumEdit3->value(), NumEdit4->value(), NumEdit5->value(),
                                                              NumEdit6->value()}));
-    applyBandMode();
 }
 
 // ------------------------------------------------------------------------------ searches
@@ -477,17 +482,36 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click()
         return;
     }
     AtualizaTela();
+    CarcassGeneration generation(db(), *m_window.Q_ClassificacaoPesagem);
     // The window shows what was written however the generation ends.
+    int heads = 0;
     try {
-        generate();
+        heads = generate(generation);
     } catch (...) {
         m_window.B_Localiza->click();
         throw;
     }
     m_window.B_Localiza->click();
+    // Said, and not to be repeated by a second OK: the quantity starts again from nothing.
+    Dialogs::information(generatedText(heads, generation.numbered()), this);
+    NumEdit3->setValue(0);
+    updateOkButton();
+    refocus(NumEdit3);
 }
 
-void TF_CarcacaPesagemGerar::generate()
+QString TF_CarcacaPesagemGerar::generatedText(int heads, const QList<CarcassGeneration::NumberRange> &numbers)
+{
+    if (heads == 0)
+        return tr("Nenhuma cabeça gerada.");
+    QStringList ranges;
+    for (const CarcassGeneration::NumberRange &range : numbers)
+        ranges.append(tr("%1 a %2").arg(range.first).arg(range.last));
+    const QString carcasses = ranges.join(QStringLiteral(", "));
+    return heads == 1 ? tr("1 cabeça gerada: carcaças %1").arg(carcasses)
+                      : tr("%1 cabeças geradas: carcaças %2").arg(heads).arg(carcasses);
+}
+
+int TF_CarcacaPesagemGerar::generate(CarcassGeneration &generation)
 {
     CarcassGeneration::Request r;
     r.idLoteAbate = m_window.idLoteAbate();
@@ -511,5 +535,5 @@ void TF_CarcacaPesagemGerar::generate()
     r.nomeTerminal = ObtemNomeTerminal();
     r.dataInicio = m_window.horarioInicio();
     r.dataFim = m_window.horarioTermino();
-    CarcassGeneration(db(), *m_window.Q_ClassificacaoPesagem).generate(r);
+    return generation.generate(r);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CarcassGeneration.h"
+
 #include "forms/TF_Single_Form5.h"
 
 class FlatSpeedButton;
@@ -82,6 +84,10 @@ public:
     void AtualizaTela();
     void SpeedButton6Click();
 
+    // What the operator is told after a generation: how many heads, and their half-carcass
+    // numbers ("3 cabeças geradas: carcaças 9 a 14").
+    static QString generatedText(int heads, const QList<CarcassGeneration::NumberRange> &numbers);
+
 protected:
     void retranslateUi() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,7 +114,9 @@ private:
     double utilizaDesclassificacaoBanda() const;
     void applyBandMode();
     bool lotOpen() const;
-    void generate();
+    // The OK button follows the entries (without the work station check).
+    void updateOkButton();
+    int generate(CarcassGeneration &generation);
 
     TF_CarcacaPesagem &m_window;
     QList<Entry> m_entries;

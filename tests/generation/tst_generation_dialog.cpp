@@ -172,10 +172,24 @@ void TestGenerationDialog::generatesAndTheWindowListsTheHeads()
         // The dialog stays open and the window already lists the new heads.
         QVERIFY(dialog->isVisible());
         listedAfter = m_window->MainTable->recordCount();
+        // The operator is told what was generated; a second OK adds nothing behind their back:
+        // the quantity starts again from nothing.
+        QCOMPARE(m_env->dialogs->texts(), QStringList{u"3 cabeças geradas: carcaças 9 a 14"_s});
+        QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Information);
+        QCOMPARE(numEdit(dialog, u"NumEdit3"_s)->value(), 0.0);
+        QCOMPARE(QApplication::focusWidget(), numEdit(dialog, u"NumEdit3"_s));
+        QVERIFY(!okButton(dialog)->isEnabled());
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        QCOMPARE(m_env->dialogs->texts().size(), 1);
+        // A quantity typed again enables it again.
+        QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(okButton(dialog)->isEnabled());
     });
     QCOMPARE(labels, (QStringList{u"BOI"_s, u"ABATE NORMAL"_s, u"INTEIRA"_s, u"PRIMEIRA"_s, u"TRILHO 1"_s}));
     QCOMPARE(m_env->errors, QStringList());
     QCOMPARE(listedAfter, 4);
+    QCOMPARE(count(), 4.0);
     QCOMPARE(count(u" AND CARCACA1 IN (9, 11, 13) AND PESO1 = 0 AND PESO2 = 0 AND ORIGEM = 'M' "
                    "AND ID_ENDERECO_ALMOXARIFADO = 101 AND ID_ENDERECO_ALMOXARIFADO_B IS NULL "
                    "AND ID_TIPIFICACAO_GADO_B IS NULL AND ID_OCORRENCIA_ABATE IS NULL"_s),
