@@ -194,6 +194,14 @@
         <source>Importação do arquivo concluída.</source>
         <translation>File import completed.</translation>
     </message>
+    <message>
+        <source>1 animal importado no lote %1.</source>
+        <translation>1 animal imported into lot %1.</translation>
+    </message>
+    <message>
+        <source>%1 animais importados no lote %2.</source>
+        <translation>%1 animals imported into lot %2.</translation>
+    </message>
 </context>
 <context>
     <name>WeighingFileReader</name>

@@ -194,6 +194,14 @@
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>
+    <message>
+        <source>1 animal importado no lote %1.</source>
+        <translation>1 animal importado en el lote %1.</translation>
+    </message>
+    <message>
+        <source>%1 animais importados no lote %2.</source>
+        <translation>%1 animales importados en el lote %2.</translation>
+    </message>
 </context>
 <context>
     <name>WeighingFileReader</name>

@@ -258,15 +258,21 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick()
     progress(0, int(lines.size()));
     showPanel();
 
-    ImportRun run(TDataModule_Library::database(), target());
+    const ImportRun::Lot lot = target();
+    ImportRun run(TDataModule_Library::database(), lot);
     run.progress = [this](int position, int maximum) { progress(position, maximum); };
+    int animals = 0;
     try {
-        run.run(lines);
+        animals = run.run(lines);
     } catch (const LotChangedElsewhere &) {
         m_window.B_Localiza->click();
         throw;
     }
     pnlImportandoArquivo->hide();
     m_window.B_Localiza->click();
-    Dialogs::information(tr("Importação do arquivo concluída."), this);
+    const QString lote = QString::number(qint64(lot.idLoteAbate));
+    Dialogs::information(tr("Importação do arquivo concluída.") + QLatin1Char('\n')
+                             + (animals == 1 ? tr("1 animal importado no lote %1.").arg(lote)
+                                             : tr("%1 animais importados no lote %2.").arg(animals).arg(lote)),
+                         this);
 }
