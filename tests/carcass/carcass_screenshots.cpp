@@ -11,6 +11,7 @@
 #include "session/DataModuleLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
+#include "platform/LanguageDispatcher.h"
 #include "search/TF_PesquisaGlobal5.h"
 
 #include <QApplication>
