@@ -487,6 +487,13 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click()
     int heads = 0;
     try {
         heads = generate(generation);
+    } catch (const UserError &) {
+        // A refused address stops the generation after the heads before it: those are said
+        // before the refusal.
+        m_window.B_Localiza->click();
+        if (!generation.numbered().isEmpty())
+            Dialogs::information(generatedText(countHeads(generation.numbered()), generation.numbered()), this);
+        throw;
     } catch (...) {
         m_window.B_Localiza->click();
         throw;
@@ -497,6 +504,14 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click()
     NumEdit3->setValue(0);
     updateOkButton();
     refocus(NumEdit3);
+}
+
+int TF_CarcacaPesagemGerar::countHeads(const QList<CarcassGeneration::NumberRange> &numbers)
+{
+    qint64 halves = 0;
+    for (const CarcassGeneration::NumberRange &range : numbers)
+        halves += range.last - range.first + 1;
+    return int(halves / 2);
 }
 
 QString TF_CarcacaPesagemGerar::generatedText(int heads, const QList<CarcassGeneration::NumberRange> &numbers)

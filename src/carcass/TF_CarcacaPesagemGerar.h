@@ -87,6 +87,8 @@ public:
     // What the operator is told after a generation: how many heads, and their half-carcass
     // numbers ("3 cabeças geradas: carcaças 9 a 14").
     static QString generatedText(int heads, const QList<CarcassGeneration::NumberRange> &numbers);
+    // Heads in the half-carcass ranges (two halves a head).
+    static int countHeads(const QList<CarcassGeneration::NumberRange> &numbers);
 
 protected:
     void retranslateUi() override;

@@ -388,6 +388,8 @@ void TestGenerationDialog::aRefusedAddressKeepsTheHeadsBeforeIt()
     });
     QCOMPARE(m_env->errors, QStringList{u"Operação não permitida! O Endereço (GANCHO 3) é do tipo Único e já existe uma "
                                         "Carcaça endereçada!"_s});
+    // The head written before the refusal is told first.
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"1 cabeça gerada: carcaças 9 a 10"_s});
     QCOMPARE(count(), 2.0);
     QCOMPARE(listed, 2);
 }
