@@ -97,12 +97,12 @@
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="393"/>
         <source>&amp;Configurar Importação</source>
-        <translation>&amp;Import Settings</translation>
+        <translation>Import &amp;Settings</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="399"/>
-        <source>Exportar &amp;CSV</source>
-        <translation>Export &amp;CSV</translation>
+        <source>Exportar CS&amp;V</source>
+        <translation>Export CS&amp;V</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>

@@ -82,7 +82,7 @@
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="386"/>
         <source>E&amp;xclui</source>
-        <translation>&amp;Borra</translation>
+        <translation>B&amp;orra</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="388"/>
@@ -97,12 +97,12 @@
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="393"/>
         <source>&amp;Configurar Importação</source>
-        <translation>&amp;Configurar Importación</translation>
+        <translation>Con&amp;figurar Importación</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="399"/>
-        <source>Exportar &amp;CSV</source>
-        <translation>Exportar &amp;CSV</translation>
+        <source>Exportar CS&amp;V</source>
+        <translation>Exportar CS&amp;V</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagem.cpp" line="400"/>

@@ -323,7 +323,6 @@ void TF_CarcacaPesagem::buildGrid()
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     // A lot has hundreds of heads: room for three-digit row numbers.
     DBGrid1->verticalHeader()->setFixedWidth(DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6);
-    DBGrid1->installEventFilter(this);
     connect(DBGrid1, &DataGrid::titleClicked, this,
             [this](const QString &, int column) { ErrorGuard::run([this, column] { CliqueTitulo(DBGrid1, column); }); });
     static_cast<QVBoxLayout *>(clientArea()->layout())->addWidget(DBGrid1, 1);
@@ -412,7 +411,7 @@ void TF_CarcacaPesagem::retranslateUi()
     bFichaLote->setText(tr("Fic&ha do Lote"));
     bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
     fitCaption(bFichaLote);
-    bExportarCsv->setText(tr("Exportar &CSV"));
+    bExportarCsv->setText(tr("Exportar CS&V"));
     bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
     fitCaption(bExportarCsv);
     SpeedButton1->setToolTip(tr("Pesquisa o lote (F3)"));
@@ -681,10 +680,6 @@ bool TF_CarcacaPesagem::eventFilter(QObject *watched, QEvent *event)
             SpeedButton1->click();
             return true;
         }
-        // The window's Enter handling has moved to the next column already.
-        if (watched == DBGrid1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-            return true;
     }
     return TF_EntryGrid5::eventFilter(watched, event);
 }
@@ -697,11 +692,34 @@ void TF_CarcacaPesagem::B_LocalizaClick()
     if (m_inLocaliza)
         return;
     m_inLocaliza = true;
+    const QPointer<QWidget> going = focusWidget();
     {
         const auto reset = qScopeGuard([this] { m_inLocaliza = false; });
         TF_EntryGrid5::B_LocalizaClick();
     }
     loadLot();
+    focusAfterLoad(going);
+}
+
+void TF_CarcacaPesagem::focusAfterLoad(QWidget *going)
+{
+    // The load took the focus away; the operator goes on where the next key is wanted.
+    if (MainTable->isActive() && !MainTable->isEmpty()) {
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, DBGrid1->dataModel()->columnOfField(QStringLiteral("PESO1"))));
+    } else if (going && going != NumEdit1 && !m_enterInLot && going->isVisible() && going->isEnabled()) {
+        going->setFocus(Qt::OtherFocusReason);
+    } else {
+        NumEdit1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_CarcacaPesagem::EnterMovesOn()
+{
+    // Enter in "Lote" loads the lot; an empty one keeps the operator there to type another.
+    m_enterInLot = focusWidget() == NumEdit1;
+    const auto reset = qScopeGuard([this] { m_enterInLot = false; });
+    TF_EntryGrid5::EnterMovesOn();
 }
 
 void TF_CarcacaPesagem::loadLot()

@@ -105,6 +105,7 @@ protected:
     void MainTableAfterPost() override;
     void retranslateUi() override;
     void done(int result) override;
+    void EnterMovesOn() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -141,6 +142,9 @@ private:
     // Q_Parametro for the selected company, and the rules that depend on it.
     void readParameters();
     void showLotSituation();
+    // A lot with weighings: the grid on the first one's "Peso 1". An empty lot: the lot edit
+    // after Enter in it, else the control the focus was going to (`going`).
+    void focusAfterLoad(QWidget *going);
     void reopenTotals();
     void applyLotState();
     void AtualizaBotaoImportar();
@@ -158,6 +162,7 @@ private:
     // The company Q_Parametro was read for, and the slaughter date of the lot last loaded.
     double m_parametersCompany = 0;
     QDate m_loadedDate;
+    bool m_enterInLot = false;
 };
 
 // The window the last call of Ex_F_CarcacaPesagem created (cleared when a modal one is spent).

@@ -48,10 +48,11 @@ bool EnterKeyNavigator::eventFilter(QObject *watched, QEvent *event)
             inMemo = true;
     }
     if (grid) {
-        ErrorGuard::run([&] { grid->moveToNextColumn(); });
-        // On the grid itself the key goes on to it; in a cell editor the move has already
-        // committed and closed the editor, so the key has nothing left to do there.
-        return target != grid;
+        // Enter walks the cells that take typing and goes on to the next row from the last one,
+        // so that the operator types one record after the other. The move has done all the key
+        // asks for, in a cell editor too (it committed and closed it).
+        ErrorGuard::run([&] { grid->moveToNextCell(DataGrid::Walk::EditableCells); });
+        return true;
     }
     if (inMemo && m_memoKeepsEnter)
         return false;

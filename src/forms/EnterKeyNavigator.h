@@ -7,8 +7,9 @@
 #include <functional>
 
 // The window-level Enter key ("key preview"): seen before the focused control. In a grid
-// Enter moves the selected column one to the right (wrapping); in a multi-line memo it stays
-// a line break when the window allows that; elsewhere it moves the focus to the next control.
+// Enter moves to the next cell that takes typing, from the row's last one to the next row; in a
+// multi-line memo it stays a line break when the window allows that; elsewhere it moves the
+// focus to the next control.
 class EnterKeyNavigator : public QObject
 {
     Q_OBJECT

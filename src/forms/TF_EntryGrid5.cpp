@@ -2,6 +2,7 @@
 
 #include "forms/CriteriaTable.h"
 #include "forms/EnterKeyNavigator.h"
+#include "forms/FocusRefusal.h"
 #include "forms/FormLook.h"
 #include "forms/TF_FiltroGlobal2.h"
 #include "forms/TitleClickSort.h"
@@ -9,6 +10,7 @@
 
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
+#include "platform/CellEditors.h"
 #include "platform/DataGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/db/DataSetModel.h"
@@ -156,7 +158,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : QDialog(parent)
     Q_Criterio_Filtro2 = CriteriaTable::create(this, QStringLiteral("Q_Criterio_Filtro2"), &Upd_Criterio,
                                                QStringLiteral("Upd_Criterio"));
 
-    m_enter = new EnterKeyNavigator(this, false, [this] { focusNextChild(); });
+    m_enter = new EnterKeyNavigator(this, false, [this] { EnterMovesOn(); });
+    new FocusRefusal(this);
 
     resize(760, 480);
     retranslateUi();
@@ -269,6 +272,7 @@ void TF_EntryGrid5::readRights()
 
 void TF_EntryGrid5::done(int result)
 {
+    CellEditors::commit(this);
     QDialog::done(result);
     ErrorGuard::run([this] { FormClose(); });
 }
@@ -334,7 +338,8 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 
 void TF_EntryGrid5::B_LocalizaClick()
 {
-    // Leaving the focused control first runs its exit handling.
+    // Leaving the focused control first runs its exit handling; a cell being typed is written.
+    CellEditors::commit(this);
     if (QWidget *w = focusWidget())
         w->clearFocus();
 }

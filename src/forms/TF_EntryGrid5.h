@@ -109,6 +109,8 @@ protected:
     virtual void MainTableAfterPost();
     virtual void MainTableAfterDelete();
     virtual void retranslateUi();
+    // Enter outside a grid (with key preview on): the next control.
+    virtual void EnterMovesOn() { focusNextChild(); }
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;

@@ -1,6 +1,7 @@
 // The carcass weighing window driven through its widgets, on both engines.
 #include "WindowFixture.h"
 
+#include "Keyboard.h"
 #include "TestDatabase.h"
 
 #include "carcass/TF_CarcacaPesagem.h"
@@ -52,8 +53,8 @@ int columnOf(DataGrid *grid, const QString &field)
     return grid->dataModel()->columnOfField(field);
 }
 
-// Types `text` into the grid cell as a user does: the first key opens the editor, Enter
-// commits it (and moves on to the next column).
+// Types `text` into the grid cell as a user does: the first key opens the editor, Tab commits
+// it (and moves on to the next cell of the row, which keeps the row in edit).
 void typeIntoCell(DataGrid *grid, int row, const QString &field, const QString &text)
 {
     grid->setFocus(Qt::OtherFocusReason);
@@ -63,7 +64,7 @@ void typeIntoCell(DataGrid *grid, int row, const QString &field, const QString &
     QWidget *editor = QApplication::focusWidget();
     QVERIFY(editor && editor != grid);
     QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Tab);
 }
 
 QVariant weighingValue(int id, const QString &column)
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void correctionOfAWeighingChangedElsewhere_data();
     void correctionOfAWeighingChangedElsewhere();
     void deadAnimalCountsRefusedKeepTheLotOpen();
+    void deadAnimalCountsAtTheKeyboard_data();
+    void deadAnimalCountsAtTheKeyboard();
     void deleteAWeighing_data();
     void deleteAWeighing();
     void newFromTheMenuIsRefused();
@@ -128,7 +131,14 @@ private Q_SLOTS:
     void sortsByAClickedTitle();
     void sortingWritesAPendingCorrectionFirst_data();
     void sortingWritesAPendingCorrectionFirst();
-    void enterMovesToTheNextColumn();
+    void keyboardJourney();
+    void focusAfterALoad_data();
+    void focusAfterALoad();
+    void refusedCorrectionKeepsTheCursorOnItsRow();
+    void toolbarButtonWritesTheCellBeingTyped();
+    void focusOrder();
+    void acceleratorsAreUnique_data();
+    void acceleratorsAreUnique();
     void statementsToLoadALot();
     void closingTheWindowWritesAPendingWeight();
     void lostServerDoesNotTrapTheOperator();
@@ -1195,24 +1205,178 @@ void TestCarcacaPesagem::sortingWritesAPendingCorrectionFirst()
     QCOMPARE(ids, expected);
 }
 
-void TestCarcacaPesagem::enterMovesToTheNextColumn()
+// One journey at the keyboard: Enter in "Lote" loads the lot with the cursor on the first
+// "Peso 1"; Enter walks the weights and goes on to the next carcass, posting the one left; Tab
+// walks every cell; Ctrl+Tab leaves the grid.
+void TestCarcacaPesagem::keyboardJourney()
 {
-    auto w = openLot({{1, 1}});
+    reference();
+    lot(1, m_env->today);
+    for (int id = 1; id <= 3; ++id)
+        weighing({id, 1, 10.0, 10.0});
+    auto w = openWindow();
     auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
-    grid->setFocus(Qt::OtherFocusReason);
-    grid->setCurrentIndex(grid->model()->index(0, columnOf(grid, u"CARCACA1"_s)));
-    QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"PESO1"_s));
-    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"CARCACA2"_s));
-    // The hidden "Destino B" column is skipped; the last column wraps to the first.
-    grid->setCurrentIndex(grid->model()->index(0, columnOf(grid, u"DESCRICAO_TIPIFICACAO"_s)));
-    QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(grid->currentIndex().column(), columnOf(grid, u"DESCRICAO_QUALIDADE"_s));
-    grid->setCurrentIndex(grid->model()->index(0, grid->model()->columnCount() - 1));
-    QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(grid->currentIndex().column(), 0);
-    QVERIFY(w->isVisible());
+    struct Step
+    {
+        QString keys;
+        QString focused;
+        int row;           // of the grid's cursor; -1: not in the grid
+        QString field;
+        QList<double> first; // PESO1, PESO2 of weighing 1 as stored
+    };
+    const QList<Step> journey{
+        {u"1\n"_s, u"DBGrid1"_s, 0, u"PESO1"_s, {10, 10}},
+        {u"120\n"_s, u"DBGrid1"_s, 0, u"PESO2"_s, {10, 10}},  // the read-only "Carcaça 2" is skipped
+        {u"80\n"_s, u"DBGrid1"_s, 1, u"PESO1"_s, {120, 80}},  // the next carcass; the first one posted
+        {u"\t"_s, u"DBGrid1"_s, 1, u"CARCACA2"_s, {120, 80}}, // Tab stops at every cell
+        {u"<End>\t"_s, u"DBGrid1"_s, 2, u"DESCRICAO_ESPECIE"_s, {120, 80}},
+        {u"<S-Tab>"_s, u"DBGrid1"_s, 1, u"DESCRICAO_CLASSIFICACAO"_s, {120, 80}},
+        {u"<Down><Home>\n\n"_s, u"DBGrid1"_s, 2, u"PESO2"_s, {120, 80}},
+        {u"\n"_s, u"DBGrid1"_s, 2, u"PESO2"_s, {120, 80}},    // the last carcass: the cursor stays
+        {u"<C-Tab>"_s, u"DBLookupComboBox1"_s, -1, {}, {120, 80}},
+    };
+    QCOMPARE(Keyboard::focusedName(), u"NumEdit1"_s);
+    for (const Step &step : journey) {
+        Keyboard::type(step.keys);
+        const QString at = step.keys;
+        QVERIFY2(m_env->dialogs->shown.isEmpty(), qPrintable(at + m_env->dialogs->texts().join(u'\n')));
+        QCOMPARE(Keyboard::focusedName(), step.focused);
+        if (step.row >= 0) {
+            QCOMPARE(grid->currentIndex().row(), step.row);
+            QCOMPARE(w->MainTable->currentRow(), step.row);
+            QCOMPARE(grid->currentField(), step.field);
+        }
+        QCOMPARE((QList<double>{weighingValue(1, u"PESO1"_s).toDouble(), weighingValue(1, u"PESO2"_s).toDouble()}),
+                 step.first);
+    }
+    QVERIFY(!w->MainTable->isEditing());
+}
+
+void TestCarcacaPesagem::focusAfterALoad_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a lot with weighings: the first Peso 1") << u"1\n"_s << u"DBGrid1"_s;
+    QTest::newRow("a lot with weighings, left with Tab") << u"1\t"_s << u"DBGrid1"_s;
+    QTest::newRow("an empty lot: the lot edit") << u"2\n"_s << u"NumEdit1"_s;
+    QTest::newRow("an empty lot left with Tab: the next control") << u"2\t"_s << u"edtHorarioInicio"_s;
+}
+
+void TestCarcacaPesagem::focusAfterALoad()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+    reference();
+    lot(1, m_env->today);
+    lot(2, m_env->today);
+    weighing({1, 1});
+    weighing({2, 1});
+    auto w = openWindow();
+    Keyboard::type(keys);
+    QCOMPARE(w->idLoteAbate(), keys.left(1).toDouble());
+    QCOMPARE(w->MainTable->recordCount(), keys.startsWith(u'1') ? 2 : 0);
+    QCOMPARE(Keyboard::focusedName(), focused);
+    if (focused != u"DBGrid1"_s)
+        return;
+    QCOMPARE(w->DBGrid1->currentIndex().row(), 0);
+    QCOMPARE(w->DBGrid1->currentField(), u"PESO1"_s);
+    // Typing goes straight into the weight.
+    Keyboard::type(u"95\n"_s);
+    QCOMPARE(w->MainTable->asDouble(u"PESO1"_s), 95.0);
+}
+
+// A correction refused as the operator leaves its row: the cursor, the highlight and the data
+// set stay on that row, whether the keyboard or the mouse tried to leave, and after Esc too.
+void TestCarcacaPesagem::refusedCorrectionKeepsTheCursorOnItsRow()
+{
+    auto w = openLot({{1, 1, 10.0, 10.0}, {2, 1, 10.0, 10.0}, {3, 1, 10.0, 10.0}, {4, 1, 10.0, 10.0}});
+    auto *grid = child<DataGrid>(w.get(), u"DBGrid1"_s);
+    const auto onRow = [&](int row) {
+        const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+        return grid->currentIndex().row() == row && w->MainTable->currentRow() == row && !selected.isEmpty()
+               && std::all_of(selected.cbegin(), selected.cend(), [row](const QModelIndex &i) { return i.row() == row; });
+    };
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+    QCOMPARE(Keyboard::focusedName(), u"DBGrid1"_s);
+    Keyboard::type(u"<Down><Down>600\n<Down>"_s);
+    QCOMPARE(m_env->dialogs->texts(), QStringList{refused});
+    QVERIFY(onRow(2));
+    QVERIFY(w->MainTable->isEditing());
+    // A click on another row is refused the same way.
+    const QRect other = grid->visualRect(grid->model()->index(0, columnOf(grid, u"PESO1"_s)));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+    QCOMPARE(m_env->dialogs->texts(), (QStringList{refused, refused}));
+    QVERIFY(onRow(2));
+    Keyboard::type(u"<Esc>"_s);
+    QVERIFY(!w->MainTable->isEditing());
+    QVERIFY(onRow(2));
+    // The next weight lands on the row the operator sees.
+    Keyboard::type(u"<Home>\n50\n<Down>"_s);
+    QCOMPARE(m_env->dialogs->texts(), (QStringList{refused, refused}));
+    QVERIFY(onRow(3));
+    QCOMPARE(weighingValue(3, u"PESO1"_s).toDouble(), 50.0);
+    for (int id : {1, 2, 4})
+        QCOMPARE(weighingValue(id, u"PESO1"_s).toDouble(), 10.0);
+}
+
+// A toolbar button takes no focus: pressed while a weight is still being typed, it writes it.
+void TestCarcacaPesagem::toolbarButtonWritesTheCellBeingTyped()
+{
+    auto w = openLot({{1, 1, 10.0, 10.0}, {2, 1, 10.0, 10.0}});
+    Keyboard::type(u"150"_s);
+    QVERIFY(QApplication::focusWidget() != w->DBGrid1); // the cell editor is open
+    QTest::mouseClick(button(w.get(), u"B_Sair"_s), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QVERIFY2(m_env->dialogs->shown.isEmpty(), qPrintable(m_env->dialogs->texts().join(u'\n')));
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 150.0);
+}
+
+// The header in screen order, then the grid; in the grid Tab walks the cells and Ctrl+Tab leaves.
+void TestCarcacaPesagem::focusOrder()
+{
+    reference();
+    auto w = openWindow();
+    const QStringList order{u"DBLookupComboBox1"_s, u"edtDataAbate"_s, u"NumEdit1"_s, u"edtHorarioInicio"_s,
+                            u"edtHorarioTermino"_s, u"DBGrid1"_s};
+    QCOMPARE(Keyboard::focusWalk(w->DBLookupComboBox1, Qt::Key_Return, 5), order);
+    // Tab goes through the sections of a date (3) and of a date and time (6) before it leaves.
+    QStringList byTab = Keyboard::focusWalk(w->DBLookupComboBox1, Qt::Key_Tab, 17);
+    byTab.erase(std::unique(byTab.begin(), byTab.end()), byTab.end());
+    QCOMPARE(byTab, order);
+    Keyboard::type(u"<C-Tab>"_s);
+    QCOMPARE(Keyboard::focusedName(), order.first());
+    w->DBGrid1->setFocus(Qt::TabFocusReason);
+    Keyboard::type(u"<C-S-Tab>"_s);
+    QCOMPARE(Keyboard::focusedName(), u"edtHorarioTermino"_s);
+}
+
+void TestCarcacaPesagem::acceleratorsAreUnique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("state");
+    for (const auto &[language, name] : {std::pair{1, "Portuguese"}, std::pair{2, "Spanish"}, std::pair{3, "English"}}) {
+        QTest::newRow(qPrintable(QString::fromLatin1(name) + u", open lot"_s)) << language << u"open"_s;
+        QTest::newRow(qPrintable(QString::fromLatin1(name) + u", imported and closed lot"_s)) << language << u"closed"_s;
+    }
+}
+
+// The captions change with the lot ("Li&berar", "&Desfazer Importação"): each state is read.
+void TestCarcacaPesagem::acceleratorsAreUnique()
+{
+    QFETCH(int, language);
+    QFETCH(QString, state);
+    reference();
+    lot(1, m_env->today);
+    lot(3, m_env->today, 10, QDateTime(m_env->today, QTime(6, 0)), 1);
+    weighing({1, 1});
+    weighing({2, 3});
+    auto w = openWindow();
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QTRY_COMPARE(w->windowTitle() == u"Carcaça Pesagem"_s, language == 1);
+    typeLot(*w, state == u"open"_s ? 1 : 3);
+    QVERIFY(!Keyboard::accelerators(w.get()).isEmpty());
+    QCOMPARE(Keyboard::duplicateAccelerators(w.get()).join(u"; "_s), QString());
 }
 
 void TestCarcacaPesagem::statementsToLoadALot()
@@ -1373,5 +1537,43 @@ void TestCarcacaPesagem::translated()
     QCOMPARE(m_env->dialogs->texts(), QStringList{lotMissing});
 }
 
+void TestCarcacaPesagem::deadAnimalCountsAtTheKeyboard_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Portuguese") << 1;
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The sequestration count is the only entry that takes typing: Enter and Tab stay on it.
+void TestCarcacaPesagem::deadAnimalCountsAtTheKeyboard()
+{
+    QFETCH(int, language);
+    Reference r;
+    r.informarAnimaisMortos = 1;
+    reference(r);
+    lot(1, m_env->today, 10, {}, 0, 1);
+    weighing({1, 1, 80.0, 81.0, 1, 101, 4});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList walk, duplicates{u"not read"_s};
+    QString title;
+    whenModal(u"F_LoteAbateQuantidadeMortos"_s, [&](QWidget *modal) {
+        title = modal->windowTitle();
+        QWidget *first = child<QWidget>(modal, u"DBEditMortosSequestro"_s);
+        walk = Keyboard::focusWalk(first, Qt::Key_Return, 1) + Keyboard::focusWalk(first, Qt::Key_Tab, 1);
+        duplicates = Keyboard::duplicateAccelerators(modal);
+        button(modal, u"B_Sair"_s)->click();
+    });
+    m_env->dialogs->answers = {Dialogs::Yes, Dialogs::No};
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(title == u"Quantidade Animais Mortos Lote"_s, language == 1);
+    QCOMPARE(walk, QStringList(4, u"DBEditMortosSequestro"_s));
+    QCOMPARE(duplicates.join(u"; "_s), QString());
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+}
 QTEST_MAIN(TestCarcacaPesagem)
 #include "tst_carcacapesagem.moc"
