@@ -2,6 +2,8 @@
 
 #include "forms/FormLook.h"
 
+#include "platform/CellEditors.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +60,12 @@ bool FlatSpeedButton::event(QEvent *event)
     case QEvent::HoverLeave:
         m_hover = false;
         update();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::Shortcut:
+        // A button that took the focus would make an open cell editor write its value as the
+        // press began; this one takes none, so it asks for the same before its action runs.
+        CellEditors::commit(window());
         break;
     default:
         break;

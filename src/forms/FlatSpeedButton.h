@@ -4,7 +4,8 @@
 
 // A flat toolbar button of the module: 65 x 26, a small glyph above a bold navy caption, no
 // frame until the mouse is over it, never takes the keyboard focus (the focused edit keeps it,
-// so its exit handling runs when the button's action asks for it).
+// so its exit handling runs when the button's action asks for it). A grid cell being typed
+// into is committed when the button is pressed, so that its action reads the typed value.
 class FlatSpeedButton : public QToolButton
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "forms/TF_DetailGrid5.h"
 
 #include "forms/EnterKeyNavigator.h"
+#include "forms/FocusRefusal.h"
 #include "forms/FieldLink.h"
 #include "forms/FormLook.h"
 #include "forms/RecordTransaction.h"
@@ -9,6 +10,7 @@
 
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
+#include "platform/CellEditors.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
@@ -99,6 +101,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : QDialog(parent)
 
     m_enter = new EnterKeyNavigator(this, true, [this] { focusNextChild(); });
     m_enter->setEnabled(true);
+    new FocusRefusal(this);
 
     resize(420, 260);
     retranslateUi();
@@ -245,6 +248,7 @@ void TF_DetailGrid5::Grava()
 
 void TF_DetailGrid5::ExecutaOnExit()
 {
+    CellEditors::commit(this);
     QPointer<QWidget> focused = focusWidget();
     QPointer<FieldLink> link;
     for (QWidget *w = focused; w && w != this && !link; w = w->parentWidget())
@@ -375,6 +379,7 @@ void TF_DetailGrid5::undoReadOnlyLock()
 
 void TF_DetailGrid5::done(int result)
 {
+    CellEditors::commit(this);
     bool mayClose = false;
     ErrorGuard::run([&] { mayClose = FormClose(); });
     if (!mayClose)

@@ -7,6 +7,7 @@
 #include "forms/QueryFilter.h"
 #include "forms/ToolBarFrame.h"
 
+#include "platform/CellEditors.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/db/DataSetModel.h"
@@ -150,6 +151,13 @@ void TF_FiltroGlobal2::retranslateUi()
     DS_Criterio->setColumnTitle(CriteriaRowDelegate::Operador, tr("Operador"));
     DS_Criterio->setColumnTitle(CriteriaRowDelegate::Valor1, tr("Valor"));
     DS_Criterio->setColumnTitle(CriteriaRowDelegate::Valor2, QString());
+}
+
+void TF_FiltroGlobal2::done(int result)
+{
+    // The criterion being typed is one of the criteria OK applies.
+    CellEditors::commit(this);
+    QDialog::done(result);
 }
 
 void TF_FiltroGlobal2::changeEvent(QEvent *event)

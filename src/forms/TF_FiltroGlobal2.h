@@ -50,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void done(int result) override;
 
 private:
     void retranslateUi();

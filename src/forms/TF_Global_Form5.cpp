@@ -2,6 +2,8 @@
 
 #include "forms/FormLook.h"
 
+#include "platform/CellEditors.h"
+
 #include <QEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -31,6 +33,12 @@ void TF_Global_Form5::showEvent(QShowEvent *event)
         FormLook::centerOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void TF_Global_Form5::done(int result)
+{
+    CellEditors::commit(this);
+    QDialog::done(result);
 }
 
 void TF_Global_Form5::changeEvent(QEvent *event)

@@ -21,6 +21,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A grid cell still being typed is committed before the dialog ends.
+    void done(int result) override;
     virtual void retranslateUi();
 
 private:

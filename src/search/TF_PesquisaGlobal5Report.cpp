@@ -4,6 +4,7 @@
 #include "search/WaitCursor.h"
 
 #include "session/DataModuleLibrary.h"
+#include "platform/CellEditors.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
@@ -442,6 +443,8 @@ void TF_PesquisaGlobal5Report::done(int result)
     // Closing without OK ends the use as well: the next caller starts from the defaults.
     if (result != QDialog::Accepted)
         parametrosPesquisa = TParametrosPesquisa();
+    else
+        CellEditors::commit(this); // what is still being typed in the list is part of the choice
     TF_PesquisaGlobal5::done(result);
 }
 

@@ -2,6 +2,7 @@
 #include "forms/CriteriaRowDelegate.h"
 #include "forms/TF_FiltroGlobal2.h"
 
+#include "Keyboard.h"
 #include "TestDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/LanguageDispatcher.h"
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void operatorRules_data();
     void operatorRules();
     void okAppliesAndRefusalKeepsTheList();
+    void okWritesTheValueBeingTyped();
     void datesInTheModuleFormatWhateverTheLocale();
     void translated_data();
     void translated();
@@ -136,6 +138,33 @@ void TestFilterDialog::okAppliesAndRefusalKeepsTheList()
     QCOMPARE(list->recordCount(), 1);
 }
 
+// OK takes no focus: the value still in the cell editor is written before the criteria apply.
+void TestFilterDialog::okWritesTheValueBeingTyped()
+{
+    const QSqlDatabase db = TestDatabase::fresh();
+    TestDatabase::exec(u"INSERT INTO VELOR_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (1, 'ANA'), (2, 'BRUNO')"_s);
+    auto list = listQuery(db);
+    TF_FiltroGlobal2 dialog;
+    bool typed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::mouseClick(dialog.B_Insere, Qt::LeftButton);
+        auto *grid = dialog.DBCtrlGrid1;
+        grid->setFocus(Qt::OtherFocusReason);
+        const QRect value = grid->visualRect(grid->model()->index(0, CriteriaRowDelegate::Valor1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, value.center());
+        Keyboard::type(u"2"_s);
+        typed = QApplication::focusWidget() != grid; // still in the cell editor
+        QTest::mouseClick(dialog.B_OK, Qt::LeftButton);
+    });
+    dialog.Filtro(list.get());
+    QVERIFY(typed);
+    QVERIFY(dialog.isOk());
+    QCOMPARE(list->recordCount(), 1);
+    QCOMPARE(list->asInt(u"ID"_s), 2);
+}
+
 // A date is typed dd/mm/yyyy, the module's short date format, also on a host whose locale writes
 // dates month first.
 void TestFilterDialog::datesInTheModuleFormatWhateverTheLocale()
@@ -196,9 +225,14 @@ void TestFilterDialog::translated()
     dialog.B_Insere->click();
     QTRY_COMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialog.B_Cancela->text(), cancel);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(Keyboard::duplicateAccelerators(&dialog).join(u"; "_s), QString());
+    // The criteria grid is the dialog's only control at the keyboard.
+    QCOMPARE(Keyboard::focusWalk(dialog.DBCtrlGrid1, Qt::Key_Tab, 2), QStringList(3, u"DBCtrlGrid1"_s));
     const QString folder = qEnvironmentVariable("VELOR_SCREENSHOTS");
     if (!folder.isEmpty()) {
-        dialog.show();
         QVERIFY(dialog.grab().save(folder + u"/filter_"_s + QString::number(language) + u".png"_s));
     }
     QCOMPARE(dialog.DBCtrlGrid1->model()->headerData(CriteriaRowDelegate::Campo, Qt::Horizontal, Qt::DisplayRole).toString(), field);
