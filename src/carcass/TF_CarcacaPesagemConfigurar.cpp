@@ -7,9 +7,11 @@
 
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
+#include "forms/FocusRefusal.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/BandedHeaderView.h"
+#include "platform/CellEditors.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
@@ -519,8 +521,7 @@ void TF_CarcacaPesagemConfigurar::Q_ImportacaoCarcacaCamposAfterPost()
 void TF_CarcacaPesagemConfigurar::done(int result)
 {
     // A cell still being typed belongs to the row; the row is written before the close question.
-    if (QWidget *cellEditor = cxGrid1->indexWidget(cxGrid1->currentIndex()))
-        QMetaObject::invokeMethod(cxGrid1, "commitData", Q_ARG(QWidget *, cellEditor));
+    CellEditors::commit(this);
     if (Q_ImportacaoCarcacaCampos->isEditing())
         ErrorGuard::run([this] { Q_ImportacaoCarcacaCampos->post(); });
     TF_DetailGrid5::done(result);
@@ -542,10 +543,8 @@ bool TF_CarcacaPesagemConfigurar::eventFilter(QObject *watched, QEvent *event)
 
 void TF_CarcacaPesagemConfigurar::search(const CodeRow &row)
 {
-    row.edit->setFocus(Qt::OtherFocusReason);
-    // The edit that had the focus refused to let it go: the search does not happen.
-    if (canTakeFocus(row.edit) && focusWidget() != row.edit)
-        throw Abort();
+    // The edit that had the focus may refuse to let it go: then the search does not happen.
+    FocusRefusal::moveFocusTo(row.edit);
     if (!F_PesquisaGlobal5)
         throw Error(tr("A pesquisa não está disponível."));
     const QVariant chosen = F_PesquisaGlobal5->Open(row.sql(), 1, 2, 1, pgWordSearch);

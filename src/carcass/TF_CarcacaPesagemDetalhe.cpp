@@ -7,6 +7,7 @@
 
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
+#include "forms/FocusRefusal.h"
 #include "session/DataModuleLibrary.h"
 #include "session/DatabaseHelpers.h"
 #include "platform/Dialogs.h"
@@ -192,7 +193,8 @@ void TF_CarcacaPesagemDetalhe::setField(const QString &field, const QVariant &va
 
 void TF_CarcacaPesagemDetalhe::search(QLineEdit *edit, const QString &codeField, const QString &sql, QObject *button)
 {
-    edit->setFocus(Qt::OtherFocusReason);
+    // The edit being left may refuse: then there is no search.
+    FocusRefusal::moveFocusTo(edit);
     if (!F_PesquisaGlobal5)
         throw Error(tr("A pesquisa não está disponível."));
     const QVariant chosen = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);

@@ -9,6 +9,7 @@
 #include "WeighingDetailLookups.h"
 
 #include "forms/FlatSpeedButton.h"
+#include "forms/FocusRefusal.h"
 #include "forms/FormLook.h"
 #include "forms/TNumEdit.h"
 #include "forms/ToolBarFrame.h"
@@ -141,6 +142,9 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem &window)
         {Label18, {NumEdit7, b_Enderecamento, Label19}},
         {lblEnderecoB, {edtEnderecoB, btnEnderecoB, txtEnderecoB}},
     };
+    // Enter and Tab follow the lines from top to bottom, whatever panel an entry sits on.
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        setTabOrder(lines.at(i - 1).entry.edit, lines.at(i).entry.edit);
     for (const Line &line : lines) {
         if (!line.caption) {
             grid->addWidget(pnlTipificacao, row++, 0, 1, 4);
@@ -320,7 +324,8 @@ void TF_CarcacaPesagemGerar::updateOkButton()
 void TF_CarcacaPesagemGerar::search(TNumEdit *edit, const QString &sql, int defaultOperator,
                                     void (TF_CarcacaPesagemGerar::*exit)())
 {
-    edit->setFocus(Qt::OtherFocusReason);
+    // The entry being left may refuse: then there is no search.
+    FocusRefusal::moveFocusTo(edit);
     if (!F_PesquisaGlobal5)
         throw Error(tr("A pesquisa não está disponível."));
     if (sql.isEmpty())

@@ -1,6 +1,7 @@
 #include "forms/TF_Single_Form5.h"
 
 #include "forms/EnterKeyNavigator.h"
+#include "forms/FocusRefusal.h"
 #include "forms/FormLook.h"
 
 #include "platform/ErrorGuard.h"
@@ -33,6 +34,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
 
     m_enter = new EnterKeyNavigator(this, true, [this] { focusNextChild(); });
     m_enter->setEnabled(true);
+    new FocusRefusal(this);
 
     retranslateUi();
     // Let the screen repaint before the dialog builds itself.

@@ -1,13 +1,17 @@
 // The weighing detail editor on the carcass weighing window's current weighing, on both engines.
 #include "WindowFixture.h"
 
+#include "Keyboard.h"
+
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemDetalhe.h"
 #include "forms/FlatSpeedButton.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/DataGrid.h"
 #include "platform/db/Query.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void showsTheCurrentWeighing();
+    void atTheKeyboard_data();
+    void atTheKeyboard();
     void inactiveSpecies_data();
     void inactiveSpecies();
     void emptiedSpeciesClearsTheDescription();
@@ -391,5 +397,37 @@ void TestCarcacaPesagemDetalhe::speciesSearchAndCancelledSearch()
     QVERIFY(m_env->dialogs->shown.isEmpty());
 }
 
+void TestCarcacaPesagemDetalhe::atTheKeyboard_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Portuguese") << 1;
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// Enter and Tab walk the entries that take typing in screen order; the accelerators differ.
+void TestCarcacaPesagemDetalhe::atTheKeyboard()
+{
+    QFETCH(int, language);
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList byEnter, byTab, duplicates{u"not read"_s};
+    QString title;
+    edit([&](QWidget *editor) {
+        title = editor->windowTitle();
+        byEnter = Keyboard::focusWalk(lineEdit(editor, u"DBEdit1"_s), Qt::Key_Return, 6);
+        byTab = Keyboard::focusWalk(lineEdit(editor, u"DBEdit1"_s), Qt::Key_Tab, 6);
+        duplicates = Keyboard::duplicateAccelerators(editor);
+        m_env->dialogs->answers = {Dialogs::No};
+        editor->close();
+    });
+    const QStringList order{u"DBEdit1"_s, u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit5"_s,
+                            u"DBEdit7"_s, u"DBEdit8"_s, u"DBEdit1"_s};
+    QCOMPARE(title == u"Detalhes Carcaça Pesagem"_s, language == 1);
+    QCOMPARE(byEnter, order);
+    QCOMPARE(byTab, order);
+    QCOMPARE(duplicates.join(u"; "_s), QString());
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+}
 QTEST_MAIN(TestCarcacaPesagemDetalhe)
 #include "tst_carcacapesagemdetalhe.moc"

@@ -3,8 +3,11 @@
 // refusals before anything is written, and a generation that the window then lists.
 #include "tests/carcass/WindowFixture.h"
 
+#include "Keyboard.h"
+
 #include "carcass/TF_CarcacaPesagemGerar.h"
 #include "forms/FlatSpeedButton.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/DataGrid.h"
 #include "platform/db/DataSetModel.h"
 #include "forms/TNumEdit.h"
@@ -13,6 +16,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -77,6 +82,11 @@ private Q_SLOTS:
     void quantityZeroDisablesOk();
     void aMissingWorkStationStopsRefreshAndGeneration();
     void aRefusedAddressKeepsTheHeadsBeforeIt();
+    void aRefusedEntryStopsTheSearch();
+    void focusOrder_data();
+    void focusOrder();
+    void acceleratorsAreUnique_data();
+    void acceleratorsAreUnique();
 
 private:
     void prepare(int bandaB, bool station = true);
@@ -392,6 +402,94 @@ void TestGenerationDialog::aRefusedAddressKeepsTheHeadsBeforeIt()
     QCOMPARE(m_env->dialogs->texts(), QStringList{u"1 cabeça gerada: carcaças 9 a 10"_s});
     QCOMPARE(count(), 2.0);
     QCOMPARE(listed, 2);
+}
+
+// The species entry refuses an inactive species and keeps the focus: the search that a click on
+// another entry's button asked for does not open, and that entry stays as it was.
+void TestGenerationDialog::aRefusedEntryStopsTheSearch()
+{
+    prepare(0);
+    bool searched = false;
+    QTimer closeSearch;
+    closeSearch.setInterval(10);
+    connect(&closeSearch, &QTimer::timeout, this, [&searched] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == u"F_PesquisaGlobal5"_s) {
+            searched = true;
+            modal->close();
+        }
+    });
+    closeSearch.start();
+    QString focused;
+    double destino = -1;
+    withDialog([&](QWidget *dialog) {
+        numEdit(dialog, u"NumEdit2"_s)->setFocus(Qt::TabFocusReason);
+        Keyboard::type(u"2"_s);
+        QTest::mouseClick(dialog->findChild<FlatSpeedButton *>(u"SpeedButton4"_s), Qt::LeftButton);
+        focused = Keyboard::focusedName();
+        destino = numEdit(dialog, u"NumEdit4"_s)->value();
+    });
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Atenção! Este gênero BÚFALO está inativado no sistema!"_s});
+    QVERIFY(!searched);
+    QCOMPARE(focused, u"NumEdit2"_s);
+    QCOMPARE(destino, 0.0);
+}
+
+void TestGenerationDialog::focusOrder_data()
+{
+    QTest::addColumn<int>("bandaB");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("one destination and one address")
+        << 0 << QStringList{u"NumEdit2"_s, u"NumEdit3"_s, u"NumEdit4"_s, u"NumEdit6"_s, u"NumEdit5"_s,
+                            u"NumEdtOcorrencia"_s, u"NumEdit7"_s, u"NumEdit2"_s};
+    QTest::newRow("band B: each half its destination and address")
+        << 1 << QStringList{u"NumEdit2"_s, u"NumEdit3"_s, u"NumEdit4"_s, u"edtTipificacaoB"_s, u"NumEdit6"_s,
+                            u"NumEdit5"_s, u"NumEdtOcorrencia"_s, u"NumEdit7"_s, u"edtEnderecoB"_s, u"NumEdit2"_s};
+}
+
+// Enter and Tab walk the entries as the screen shows them, top to bottom.
+void TestGenerationDialog::focusOrder()
+{
+    QFETCH(int, bandaB);
+    QFETCH(QStringList, order);
+    prepare(bandaB);
+    QStringList byEnter, byTab;
+    withDialog([&](QWidget *dialog) {
+        TNumEdit *first = numEdit(dialog, u"NumEdit2"_s);
+        byEnter = Keyboard::focusWalk(first, Qt::Key_Return, int(order.size()) - 1);
+        byTab = Keyboard::focusWalk(first, Qt::Key_Tab, int(order.size()) - 1);
+    });
+    QCOMPARE(m_env->dialogs->texts(), QStringList());
+    QCOMPARE(byEnter, order);
+    QCOMPARE(byTab, order);
+}
+
+void TestGenerationDialog::acceleratorsAreUnique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("bandaB");
+    for (const auto &[language, name] : {std::pair{1, "Portuguese"}, std::pair{2, "Spanish"}, std::pair{3, "English"}}) {
+        for (int bandaB : {0, 1})
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + u", band B "_s + QString::number(bandaB)))
+                << language << bandaB;
+    }
+}
+
+void TestGenerationDialog::acceleratorsAreUnique()
+{
+    QFETCH(int, language);
+    QFETCH(int, bandaB);
+    prepare(bandaB);
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList duplicates{u"not read"_s};
+    QString title;
+    withDialog([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        duplicates = Keyboard::duplicateAccelerators(dialog);
+    });
+    QCOMPARE(title == u"Carcaça Pesagem - Gerar"_s, language == 1);
+    QCOMPARE(duplicates.join(u"; "_s), QString());
 }
 
 QTEST_MAIN(TestGenerationDialog)

@@ -2,6 +2,7 @@
 // heads, the checks that stop a run and write nothing, a failure at every write statement, and
 // the run driven from the carcass weighing window through its dialog.
 #include "ErrorMessage.h"
+#include "Keyboard.h"
 #include "ImportFixture.h"
 #include "TestDatabase.h"
 #include "tests/carcass/WindowFixture.h"
@@ -12,6 +13,7 @@
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
 #include "forms/FlatSpeedButton.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/DataGrid.h"
 #include "platform/Errors.h"
 #include "platform/db/StatementCounter.h"
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +61,8 @@ private Q_SLOTS:
     void failingWriteStatement();
     void throughWindow();
     void checkThroughWindow();
+    void dialogAtTheKeyboard_data();
+    void dialogAtTheKeyboard();
 
 private:
     ImportRun::Lot m_lot;
@@ -370,6 +375,40 @@ void tst_ImportRun::checkThroughWindow()
     QVERIFY2(m_env->dialogs->texts().last().startsWith(u"Não foi possível gravar o arquivo "_s),
              qPrintable(m_env->dialogs->texts().join(u'|')));
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
+}
+
+void tst_ImportRun::dialogAtTheKeyboard_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Portuguese") << 1;
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The file name is the dialog's only entry; its buttons' accelerators differ in every language.
+void tst_ImportRun::dialogAtTheKeyboard()
+{
+    QFETCH(int, language);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
+    auto window = openWindow();
+    typeLot(*window, 1);
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList walk, duplicates{u"not read"_s};
+    QString title;
+    whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
+        auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
+        title = dialog->windowTitle();
+        walk = Keyboard::focusWalk(dialog->ed_Arquivo, Qt::Key_Return, 1)
+               + Keyboard::focusWalk(dialog->ed_Arquivo, Qt::Key_Tab, 1);
+        duplicates = Keyboard::duplicateAccelerators(dialog);
+        dialog->close();
+    });
+    window->bImportarCarcaca->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(title == u"Importar Pesagens de Abate"_s, language == 1);
+    QCOMPARE(walk, QStringList(4, u"ed_Arquivo"_s));
+    QCOMPARE(duplicates.join(u"; "_s), QString());
 }
 QTEST_MAIN(tst_ImportRun)
 #include "tst_importrun.moc"

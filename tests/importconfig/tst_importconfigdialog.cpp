@@ -3,9 +3,12 @@
 // discarding, and the field layout written row by row.
 #include "ImportConfigFixture.h"
 
+#include "Keyboard.h"
+
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemConfigurar.h"
 #include "forms/FlatSpeedButton.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/BandedHeaderView.h"
 #include "platform/DataGrid.h"
 #include "platform/db/Query.h"
@@ -14,6 +17,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -68,6 +73,11 @@ private Q_SLOTS:
     void searchResultPassesTheExitCheck();
     void companyWithoutConfiguration();
     void lockedWithoutTheUpdateRight();
+    void aRefusedCodeStopsTheClickThatLeftIt_data();
+    void aRefusedCodeStopsTheClickThatLeftIt();
+    void focusOrder();
+    void acceleratorsAreUnique_data();
+    void acceleratorsAreUnique();
 
 private:
     // Clicks "&Configurar Importação" and runs `steps` while the dialog is up.
@@ -445,6 +455,97 @@ void TestImportConfigDialog::lockedWithoutTheUpdateRight()
     QCOMPARE(stored(u"ID_ESPECIE_PADRAO"_s).toInt(), 1);
     QVERIFY(!record()->isEditing());
     QCOMPARE(record()->asDouble(u"ID_ESPECIE_PADRAO"_s), 1.0);
+}
+
+void TestImportConfigDialog::aRefusedCodeStopsTheClickThatLeftIt_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the format radio group") << u"cxDBRadioGroup1Item1"_s;
+    QTest::newRow("the check box") << u"DBCheckBox1"_s;
+    QTest::newRow("the tab of the field layout") << u"PageControl1"_s;
+}
+
+// The species typed is refused as the focus leaves it for a click elsewhere: the message, the
+// focus back on the species, and the click does nothing.
+void TestImportConfigDialog::aRefusedCodeStopsTheClickThatLeftIt()
+{
+    QFETCH(QString, target);
+    ImportConfigFixture::configuration();
+    QString focused;
+    QList<int> state;
+    QList<int> before;
+    configure([&](QWidget *dialog) {
+        auto *csv = dialog->findChild<QRadioButton *>(u"cxDBRadioGroup1Item1"_s);
+        auto *check = dialog->findChild<QCheckBox *>(u"DBCheckBox1"_s);
+        auto *pages = dialog->findChild<QTabWidget *>(u"PageControl1"_s);
+        const auto read = [&] { return QList<int>{csv->isChecked(), check->isChecked(), pages->currentIndex()}; };
+        before = read();
+        QLineEdit *genero = lineEdit(dialog, u"DBEditGenero"_s);
+        genero->setFocus(Qt::TabFocusReason);
+        genero->selectAll();
+        Keyboard::type(u"2"_s);
+        if (target == u"DBCheckBox1"_s)
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        else if (target == u"PageControl1"_s)
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        else
+            QTest::mouseClick(csv, Qt::LeftButton);
+        focused = Keyboard::focusedName();
+        state = read();
+        retype(dialog, u"DBEditGenero"_s, u"3"_s);
+        m_env->dialogs->answers = {Dialogs::No};
+        dialog->close();
+    });
+    QCOMPARE(m_env->dialogs->texts().value(0), u"Atenção! Este gênero BÚFALO está inativado no sistema!"_s);
+    QCOMPARE(focused, u"DBEditGenero"_s);
+    QCOMPARE(state, before);
+    QCOMPARE(stored(u"FORMATO_ARQUIVO"_s).toString(), u"B"_s);
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+}
+
+// Enter and Tab go down the defaults in screen order, then round to the format, the check box
+// and the tabs.
+void TestImportConfigDialog::focusOrder()
+{
+    ImportConfigFixture::configuration();
+    QStringList byEnter, byTab;
+    configure([&](QWidget *dialog) {
+        QLineEdit *first = lineEdit(dialog, u"DBEditGenero"_s);
+        byEnter = Keyboard::focusWalk(first, Qt::Key_Return, 10);
+        byTab = Keyboard::focusWalk(first, Qt::Key_Tab, 10);
+        dialog->close();
+    });
+    const QStringList order{u"DBEditGenero"_s, u"DBEditDestino"_s, u"DBEditTipificacao"_s, u"DBEditQualidade"_s,
+                            u"DBEditIdade"_s, u"DBEditEndereco"_s, u"DBEditFornecedor"_s, u"cxDBRadioGroup1Item0"_s,
+                            u"DBCheckBox1"_s, u"PageControl1"_s, u"DBEditGenero"_s};
+    QCOMPARE(byEnter, order);
+    QCOMPARE(byTab, order);
+    QVERIFY2(m_env->dialogs->shown.isEmpty(), qPrintable(m_env->dialogs->texts().join(u'\n')));
+}
+
+void TestImportConfigDialog::acceleratorsAreUnique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Portuguese") << 1;
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+void TestImportConfigDialog::acceleratorsAreUnique()
+{
+    QFETCH(int, language);
+    ImportConfigFixture::configuration();
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList duplicates{u"not read"_s};
+    QString title;
+    configure([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        duplicates = Keyboard::duplicateAccelerators(dialog);
+        dialog->close();
+    });
+    QCOMPARE(title == u"Carcaça Pesagem - Configurar"_s, language == 1);
+    QCOMPARE(duplicates.join(u"; "_s), QString());
 }
 
 QTEST_MAIN(TestImportConfigDialog)
