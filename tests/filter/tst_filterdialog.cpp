@@ -146,6 +146,11 @@ void TestFilterDialog::okWritesTheValueBeingTyped()
     auto list = listQuery(db);
     TF_FiltroGlobal2 dialog;
     bool typed = false;
+    // What OK finds when it is pressed: hiding the dialog may commit the editor on some platforms
+    // and not on others, after the criteria were read.
+    QString whenPressed = u"not pressed"_s;
+    connect(dialog.B_OK, &QAbstractButton::pressed, &dialog,
+            [&] { whenPressed = dialog.Q_Criterio->asString(u"valor1"_s).trimmed(); });
     QTimer::singleShot(0, &dialog, [&] {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -160,6 +165,7 @@ void TestFilterDialog::okWritesTheValueBeingTyped()
     });
     dialog.Filtro(list.get());
     QVERIFY(typed);
+    QCOMPARE(whenPressed, u"2"_s);
     QVERIFY(dialog.isOk());
     QCOMPARE(list->recordCount(), 1);
     QCOMPARE(list->asInt(u"ID"_s), 2);

@@ -1013,9 +1013,11 @@ void TestForms::enterKeyInList()
     QCOMPARE(QApplication::focusWidget(), list.Edit2);
     list.DBGrid1->setFocus(Qt::OtherFocusReason);
     list.DBGrid1->setCurrentIndex(list.DBGrid1->model()->index(1, 2));
+    // From the row's last column Enter goes on to the next row.
     QTest::keyClick(list.DBGrid1, Qt::Key_Return);
     QCOMPARE(list.DBGrid1->currentIndex().column(), 0);
-    QCOMPARE(list.DBGrid1->currentIndex().row(), 1);
+    QCOMPARE(list.DBGrid1->currentIndex().row(), 2);
+    QCOMPARE(list.MainTable->currentRow(), 2);
 
     // Esc does not close a list window.
     QTest::keyClick(list.DBGrid1, Qt::Key_Escape);
