@@ -1296,7 +1296,7 @@ void TestCarcacaPesagem::refusedCorrectionKeepsTheCursorOnItsRow()
         return grid->currentIndex().row() == row && w->MainTable->currentRow() == row && !selected.isEmpty()
                && std::all_of(selected.cbegin(), selected.cend(), [row](const QModelIndex &i) { return i.row() == row; });
     };
-    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 5."_s;
     QCOMPARE(Keyboard::focusedName(), u"DBGrid1"_s);
     Keyboard::type(u"<Down><Down>600\n<Down>"_s);
     QCOMPARE(m_env->dialogs->texts(), QStringList{refused});
