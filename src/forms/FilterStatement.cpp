@@ -1,6 +1,7 @@
 #include "forms/FilterStatement.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/SqlMarkers.h"
 
@@ -81,8 +82,9 @@ bool FilterStatement::takesValue2(const QString &operador)
     return operador.trimmed() == QLatin1String("ENTRE");
 }
 
-FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const QString &dateFormat)
-    : m_fields(fields), m_dateFormat(dateFormat), m_lines(sql)
+FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect,
+                                 const QString &dateFormat)
+    : m_fields(fields), m_dialect(dialect), m_dateFormat(dateFormat), m_lines(sql)
 {
     const int where = lastMarkerLine(m_lines, SqlMarkers::where());
     const int order = lastMarkerLine(m_lines, SqlMarkers::orderBy());
@@ -127,8 +129,9 @@ void FilterStatement::add(const FilterCriterion &criterion)
         if (pattern == Pattern::Suffix || pattern == Pattern::Infix)
             v.prepend(QLatin1Char('%'));
         // Not every engine compares numbers and dates with a pattern by itself.
-        if (m_fields.field(field).type != QMetaType::QString)
-            column = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(column);
+        const QMetaType::Type type = m_fields.field(field).type;
+        if (type != QMetaType::QString)
+            column = m_dialect.patternText(column, type);
         valuePart = bind(v);
     } else {
         valuePart = bind(typedValue(field, criterion.valor1.trimmed()));

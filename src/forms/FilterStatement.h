@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class DataSet;
+class SqlDialect;
 
 // Builds the filtered statement of a list window's query from its SQL lines and the criteria.
 // The previous filter (from the WHERE marker on) is dropped and the sort after the ORDER BY
@@ -34,9 +35,10 @@ public:
     static bool takesValue1(const QString &operador);
     static bool takesValue2(const QString &operador);
 
-    // `fields` gives the field names and types the criteria may use (the filtered query).
+    // `fields` gives the field names and types the criteria may use (the filtered query), and
+    // `dialect` how its engine turns a number or a date into text for a pattern.
     // Dates are read in the module's short date format, whatever the host's locale.
-    FilterStatement(const QStringList &sql, const DataSet &fields,
+    FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect,
                     const QString &dateFormat = ShortDateFormat::pattern());
 
     // Appends one criterion. Throws InvalidDate for a date that does not read, and Error for a
@@ -57,6 +59,7 @@ private:
     QVariant typedValue(int field, const QString &text) const;
 
     const DataSet &m_fields;
+    const SqlDialect &m_dialect;
     QString m_dateFormat;
     QStringList m_lines;
     QStringList m_tail;

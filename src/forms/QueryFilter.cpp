@@ -2,6 +2,7 @@
 
 #include "forms/FilterStatement.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QScopeGuard>
 
@@ -35,7 +36,7 @@ QueryFilter::Outcome QueryFilter::apply(Query &table, const QList<FilterCriterio
                                         const QString &dateFormat)
 {
     const QVariantMap ParametersValues = ownParameters(table);
-    FilterStatement statement(table.sql(), table, dateFormat);
+    FilterStatement statement(table.sql(), table, SqlDialect::of(table.database()), dateFormat);
     try {
         for (const FilterCriterion &c : criteria)
             statement.add(c);

@@ -188,37 +188,32 @@ void GravaLogAuditoria(const QString &log, const QString &action, const QString 
     const QVariantMap params{{QStringLiteral("form"), formName},
                              {QStringLiteral("action"), action},
                              {QStringLiteral("log"), log}};
-    if (dialect.engine() == SqlDialect::Engine::Oracle) {
-        SqlStatement::exec(database,
-                           QStringLiteral("BEGIN\n"
-                                          "  BEGIN\n"
-                                          "    insert into VELOR.LOG_VELOR (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
-                                          "    values (USER, sysdate, :form, :action, :log );\n"
-                                          "    commit;\n"
-                                          "  EXCEPTION WHEN others THEN\n"
-                                          "    null;\n"
-                                          "  END;\n"
-                                          "END;"),
-                           params);
+    const QString insert = QStringLiteral("INSERT INTO VELOR.LOG_VELOR (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+                                          "VALUES (%1, %2, :form, :action, :log)")
+                               .arg(dialect.databaseUser(), dialect.serverNow());
+    // Where the engine can, the row is written and committed on its own, whatever becomes of
+    // the caller's transaction.
+    const QString autonomous = dialect.autonomousStatement(insert);
+    if (!autonomous.isEmpty()) {
+        SqlStatement::exec(database, autonomous, params);
         return;
     }
     // Elsewhere the row joins an open transaction of the caller (it commits with it) inside a
     // savepoint, so that a failing insert neither surfaces nor spoils that transaction.
-    const QString insert = QStringLiteral("INSERT INTO VELOR.LOG_VELOR (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
-                                          "VALUES (%1, %2, :form, :action, :log)")
-                               .arg(dialect.databaseUser(), dialect.serverNow());
+    const QString savepoint = QStringLiteral("velor_audit");
+    const QString release = dialect.releaseSavepoint(savepoint);
     const bool inTransaction = Transactions::inTransaction(database);
     try {
         if (inTransaction)
-            SqlStatement::exec(database, QStringLiteral("SAVEPOINT velor_audit"));
+            SqlStatement::exec(database, QStringLiteral("SAVEPOINT ") + savepoint);
         SqlStatement::exec(database, insert, params);
         if (inTransaction)
-            SqlStatement::exec(database, QStringLiteral("RELEASE SAVEPOINT velor_audit"));
+            SqlStatement::exec(database, release);
     } catch (const DatabaseError &) {
         if (inTransaction) {
             try {
-                SqlStatement::exec(database, QStringLiteral("ROLLBACK TO SAVEPOINT velor_audit"));
-                SqlStatement::exec(database, QStringLiteral("RELEASE SAVEPOINT velor_audit"));
+                SqlStatement::exec(database, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+                SqlStatement::exec(database, release);
             } catch (const DatabaseError &) {
             }
         }

@@ -3,6 +3,7 @@
 
 #include "TestDatabase.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QtTest>
@@ -103,7 +104,7 @@ void TestFilterStatement::operatorsAreListedSorted()
 void TestFilterStatement::criterionLines()
 {
     auto list = openList();
-    FilterStatement s(list->sql(), *list, dateFormat);
+    FilterStatement s(list->sql(), *list, SqlDialect::of(list->database()), dateFormat);
     s.add(criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s));
     s.add(criterion(u"OU"_s, u" peso2 "_s, u"MAIOR"_s, u"100"_s));
     s.add(criterion(u"E"_s, u"TERMINAL"_s, u"NULO"_s, u"ignored"_s));
@@ -130,7 +131,7 @@ void TestFilterStatement::markerOnTheFirstLineIsNoMarker()
 {
     auto list = openList();
     const QStringList sql = {u"/* Clausula WHERE */ SELECT 1 AS \"ID\" FROM VELOR_PEC.CARCACA_PESAGEM"_s};
-    FilterStatement s(sql, *list, dateFormat);
+    FilterStatement s(sql, *list, SqlDialect::of(list->database()), dateFormat);
     QCOMPARE(s.lines(), sql);
     QCOMPARE(s.testStatement().last(), u"WHERE 1 = 0"_s);
 }

@@ -26,6 +26,36 @@ QString OracleDialect::procedureCall(const QString &oracleName, const QStringLis
     return QStringLiteral("BEGIN %1; END;").arg(functionCall(oracleName, args));
 }
 
+QString OracleDialect::patternText(const QString &expression, QMetaType::Type type) const
+{
+    // A plain cast follows the session's NLS settings, which the ERP sets to its country's
+    // (a decimal comma, its own date format), and drops the zero before the point (".5").
+    switch (type) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD HH24:MI:SS')").arg(expression);
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QStringLiteral("RTRIM(TO_CHAR(%1, 'FM99999999999999999990.999999999', "
+                              "'NLS_NUMERIC_CHARACTERS=''.,'''), '.')")
+            .arg(expression);
+    default:
+        return QStringLiteral("TO_CHAR(%1)").arg(expression);
+    }
+}
+
+QString OracleDialect::autonomousStatement(const QString &statement) const
+{
+    // A COMMIT in a plain block would commit the caller's open transaction with it.
+    return QStringLiteral("DECLARE PRAGMA AUTONOMOUS_TRANSACTION; BEGIN %1; COMMIT; "
+                          "EXCEPTION WHEN OTHERS THEN ROLLBACK; END;")
+        .arg(statement);
+}
+
 bool OracleDialect::isConnectionLost(const QSqlError &error) const
 {
     // End-of-file on the channel, not connected, not logged on, lost contact, listener and

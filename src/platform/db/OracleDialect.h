@@ -15,4 +15,7 @@ public:
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     bool isConnectionLost(const QSqlError &error) const override;
     QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString patternText(const QString &expression, QMetaType::Type type) const override;
+    QString autonomousStatement(const QString &statement) const override;
+    QString releaseSavepoint(const QString &) const override { return {}; }
 };

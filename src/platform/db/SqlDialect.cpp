@@ -1,6 +1,7 @@
 #include "SqlDialect.h"
 
 #include "OracleDialect.h"
+#include "OracleRendering.h"
 #include "PostgresDialect.h"
 #include "SqlIdentifier.h"
 #include "SqliteDialect.h"
@@ -12,6 +13,18 @@
 QVariantMap SqlDialect::nextValuesParams(const QString &, int) const
 {
     return {};
+}
+
+QString SqlDialect::patternText(const QString &expression, QMetaType::Type) const
+{
+    // SQLite keeps dates as that text already, PostgreSQL casts a timestamp to it, and both write
+    // a number with a "." and no grouping.
+    return QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(expression);
+}
+
+QString SqlDialect::releaseSavepoint(const QString &name) const
+{
+    return QStringLiteral("RELEASE SAVEPOINT ") + SqlIdentifier::checked(name);
 }
 
 QList<int> SqlDialect::columnScales(const QSqlDatabase &, const QString &, const QStringList &columns,
@@ -54,13 +67,16 @@ const SqlDialect &SqlDialect::of(Engine engine)
 const SqlDialect &SqlDialect::of(const QSqlDatabase &db)
 {
     const QString driver = db.driverName();
+    Engine engine;
     if (driver.startsWith(QLatin1String("QOCI")))
-        return of(Engine::Oracle);
-    if (driver.startsWith(QLatin1String("QPSQL")))
-        return of(Engine::PostgreSQL);
-    if (driver.startsWith(QLatin1String("QSQLITE")))
-        return of(Engine::SQLite);
-    throw Error(QStringLiteral("Unsupported database driver: %1").arg(driver));
+        engine = Engine::Oracle;
+    else if (driver.startsWith(QLatin1String("QPSQL")))
+        engine = Engine::PostgreSQL;
+    else if (driver.startsWith(QLatin1String("QSQLITE")))
+        engine = Engine::SQLite;
+    else
+        throw Error(QStringLiteral("Unsupported database driver: %1").arg(driver));
+    return OracleRendering::recording() ? OracleRendering::beside(of(engine)) : of(engine);
 }
 
 QStringList SqlDialect::routineParts(const QString &oracleName)

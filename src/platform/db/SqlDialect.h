@@ -54,6 +54,17 @@ public:
     // engine locks the whole database for a writer instead).
     virtual QString rowLockClause() const { return {}; }
 
+    // `expression` (a column of `type`) as text for a pattern comparison (LIKE), alike on every
+    // engine: numbers with a "." and no grouping, dates as yyyy-mm-dd hh:mm:ss.
+    virtual QString patternText(const QString &expression, QMetaType::Type type) const;
+
+    // `statement` in a transaction of its own, which commits its own work and drops it on an
+    // error without touching the caller's transaction or raising, where the engine has such a
+    // thing; "" elsewhere (the caller guards the statement with a savepoint).
+    virtual QString autonomousStatement(const QString &) const { return {}; }
+    // Ends a savepoint; "" where the engine has no such statement (it ends with the transaction).
+    virtual QString releaseSavepoint(const QString &name) const;
+
     // The number of decimals each of `columns` of `table` holds (0 for integers), -1 for one
     // that declares none. `fields` describes the columns as a SELECT of them, in that order.
     virtual QList<int> columnScales(const QSqlDatabase &db, const QString &table, const QStringList &columns,

@@ -1,6 +1,7 @@
 #include "SqlStatement.h"
 
 #include "DriverError.h"
+#include "OracleRendering.h"
 #include "SqlDialect.h"
 #include "StatementCounter.h"
 
@@ -125,6 +126,7 @@ QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const Q
     QSqlQuery q(db);
     prepareQuery(q);
     StatementCounter::add(db);
+    OracleRendering::sent(sql, params);
     bool ok;
     if (parsed.paramNames.isEmpty()) {
         ok = q.exec(parsed.sql);
@@ -151,6 +153,7 @@ PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
 QSqlQuery &PreparedStatement::select(const QVariantMap &params)
 {
     StatementCounter::add(m_db);
+    OracleRendering::sent(m_sql, params);
     m_query.finish();
     if (!m_prepared) {
         if (!m_query.prepare(m_parsed.sql))
