@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test on SQLite and on a throwaway PostgreSQL
 # cluster (initdb in a temporary folder, a local port), which is stopped whatever happens.
+# The SQLite run also writes down its statements as Oracle renders them, and the Oracle
+# grammar gate (label "oracle") parses them after it.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELOR_BUILD_DIR:-$here/build}"
@@ -31,8 +33,8 @@ as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -o "-p $port -k $pgdir -c listen_addresse
 
 export QT_QPA_PLATFORM=offscreen
 status=0
-echo "== Engine: SQLite"
-ctest --test-dir "$build" -L sqlite --output-on-failure -j"$(nproc)" || status=1
+echo "== Engine: SQLite, and the Oracle grammar gate over the statements those tests send"
+ctest --test-dir "$build" -L 'sqlite|oracle' --output-on-failure -j"$(nproc)" || status=1
 echo "== Engine: PostgreSQL $("$pgbin/postgres" --version | awk '{print $3}') (port $port)"
 VELOR_TEST_PG="postgresql://$pguser@127.0.0.1:$port/postgres" \
   ctest --test-dir "$build" -L postgres --output-on-failure -j"$(nproc)" || status=1
