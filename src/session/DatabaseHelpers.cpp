@@ -113,8 +113,10 @@ QString NomeEmpresa(double codigoEmpresa)
 std::optional<QImage> LogotipoEmpresa()
 {
     try {
-        const QVariant v = firstValue(QStringLiteral("SELECT LOGOTIPO FROM VELOR_FIS.EMPRESA WHERE CODIGO_EMPRESA = ")
-                                      + SqlDialect::of(db()).functionCall(ErpRoutines::getEmpresa()));
+        // In parentheses: the Oracle grammar the tests check statements with reads no
+        // schema.package.function after a comparison operator otherwise.
+        const QVariant v = firstValue(QStringLiteral("SELECT LOGOTIPO FROM VELOR_FIS.EMPRESA WHERE CODIGO_EMPRESA = (%1)")
+                                          .arg(SqlDialect::of(db()).functionCall(ErpRoutines::getEmpresa())));
         if (v.isNull())
             return std::nullopt;
         QImage image = QImage::fromData(v.toByteArray());

@@ -4,7 +4,8 @@
 # Usage: run-gate.sh MODULES --dir STATEMENTS_DIR | [--accept FILE] [--refuse FILE]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-modules="$1"
+mkdir -p "$1"
+modules="$(cd "$1" && pwd)"
 shift
 command -v node >/dev/null || { echo "node is not installed (bash scripts/setup.sh installs it)"; exit 1; }
 if [ ! -d "$modules/node_modules/antlr4ts-sql" ] || ! cmp -s "$here/package-lock.json" "$modules/package-lock.json"; then

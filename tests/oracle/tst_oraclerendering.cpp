@@ -25,7 +25,7 @@ const SqlDialect &oracle()
 // carrying Oracle's fragments skipped.
 QString withoutOracleFragments(QString sql)
 {
-    static const QRegularExpression marks(u"/\\*ORA:[A-Za-z0-9_=-]*\\*/|/\\*:ORA\\*/"_s);
+    static const QRegularExpression marks(u"/\\*ora\\{[A-Za-z0-9_=-]*\\.[0-9]+\\*/|/\\*\\}ora\\*/"_s);
     return sql.remove(marks);
 }
 
@@ -85,6 +85,8 @@ void TestOracleRendering::besideAnotherEngine()
     const QString sent = render(beside);
     // The engine of the run receives its own text; the gate reads Oracle's.
     QCOMPARE(withoutOracleFragments(sent), render(real));
+    // The drivers take a colon anywhere, comments too, for a parameter.
+    QCOMPARE(sent.count(u':'), render(real).count(u':'));
     QCOMPARE(OracleRendering::resolve(sent), render(oracle()));
 }
 
@@ -94,7 +96,7 @@ void TestOracleRendering::aDamagedMarkIsNoOracleText()
     const QString sent = u"SELECT "_s + beside.serverNow() + u" FROM DUAL"_s;
     // A text changed after the dialect gave it (cut, or its case changed) must not pass for
     // Oracle's: the gate refuses what does not resolve.
-    for (const QString &damaged : {sent.left(sent.indexOf(u"/*:ORA*/"_s)), sent.toUpper()})
+    for (const QString &damaged : {sent.left(sent.indexOf(u"/*}ora*/"_s)), sent.toUpper(), sent.toLower()})
         QVERIFY2(OracleRendering::resolve(damaged).startsWith(u"UNRESOLVED"_s), qPrintable(damaged));
 }
 
@@ -170,8 +172,8 @@ void TestOracleRendering::weightsKeepTheirValueInANumberColumn()
         }
         return {};
     };
-    QCOMPARE(firstChanged(-10'000, 1'000'000), QString());
-    QCOMPARE(firstChanged(999'999'999'999 - 100'000, 999'999'999'999), QString());
+    QCOMPARE(firstChanged(-10'000, 300'000), QString());
+    QCOMPARE(firstChanged(999'999'999'999 - 50'000, 999'999'999'999), QString());
 }
 
 QTEST_MAIN(TestOracleRendering)

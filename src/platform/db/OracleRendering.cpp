@@ -12,15 +12,24 @@
 
 namespace {
 
-const QLatin1String fragmentStart("/*ORA:");
-const QLatin1String fragmentEnd("/*:ORA*/");
+// No colon: the drivers look for parameters in comments too.
+const QLatin1String fragmentStart("/*ora{");
+const QLatin1String fragmentEnd("/*}ora*/");
+
+// A sum of the encoded text in digits, which no change of case alters.
+QString checksum(QByteArrayView encoded)
+{
+    return QString::number(qChecksum(encoded));
+}
 
 // The real engine's text, with Oracle's rendering of the same fragment before it in a comment
-// (base64, so that nothing in it can end the comment or look like a parameter).
+// (base64, so that nothing in it can end the comment or look like a parameter, and a checksum,
+// so that a text whose case was changed afterwards is not taken for Oracle's).
 QString marked(const QString &real, const QString &oracle)
 {
     const QByteArray encoded = oracle.toUtf8().toBase64(QByteArray::Base64UrlEncoding);
-    return fragmentStart + QString::fromLatin1(encoded) + QLatin1String("*/") + real + fragmentEnd;
+    return fragmentStart + QString::fromLatin1(encoded) + QLatin1Char('.') + checksum(encoded) + QLatin1String("*/")
+           + real + fragmentEnd;
 }
 
 // Every fragment whose spelling differs between the engines is marked; the rest is the real
@@ -146,7 +155,8 @@ const SqlDialect &OracleRendering::beside(const SqlDialect &real)
 
 QString OracleRendering::resolve(const QString &sql)
 {
-    static const QRegularExpression mark(QStringLiteral(R"(/\*ORA:([A-Za-z0-9_=-]*)\*/|/\*:ORA\*/)"));
+    static const QRegularExpression mark(QStringLiteral(R"(/\*ora\{([A-Za-z0-9_=-]*)\.([0-9]+)\*/|/\*\}ora\*/)"),
+                                         QRegularExpression::CaseInsensitiveOption);
     // A fragment's start and the Oracle text that replaces it, for each fragment still open.
     struct Open
     {
@@ -161,11 +171,14 @@ QString OracleRendering::resolve(const QString &sql)
         const QRegularExpressionMatch m = matches.next();
         out += sql.mid(from, m.capturedStart() - from);
         from = m.capturedEnd();
-        if (m.capturedLength(1) > 0 || m.captured(0).startsWith(fragmentStart)) {
-            const auto decoded = QByteArray::fromBase64Encoding(m.captured(1).toLatin1(),
-                                                                QByteArray::Base64UrlEncoding
-                                                                    | QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
+        const QString text = m.captured(0);
+        if (!text.startsWith(fragmentStart) && text != fragmentEnd)
+            return QStringLiteral("UNRESOLVED ORACLE RENDERING ") + sql;
+        if (text.startsWith(fragmentStart)) {
+            const QByteArray encoded = m.captured(1).toLatin1();
+            const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::Base64UrlEncoding
+                                                                             | QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded || m.captured(2) != checksum(encoded))
                 return QStringLiteral("UNRESOLVED ORACLE RENDERING ") + sql;
             open.append({out.size(), QString::fromUtf8(*decoded)});
         } else {
