@@ -104,9 +104,12 @@ function statementsOf(file) {
 
 // --dir DIR: the statements the test programs wrote down, each file of DIR; every one must parse.
 // --accept FILE / --refuse FILE: the gate's own check, each statement must parse / be refused.
+// --tests-own FILE: statements the test programs send themselves (probes, a deliberate syntax
+// error, a look into the ERP stand-in's own tables), which the module never sends; skipped.
 function main(args) {
   const toParse = [];
   const toRefuse = [];
+  const testsOwn = new Set();
   for (let i = 0; i < args.length; i += 2) {
     const [option, value] = [args[i], args[i + 1]];
     if (option === '--dir')
@@ -115,6 +118,8 @@ function main(args) {
       toParse.push(value);
     else if (option === '--refuse')
       toRefuse.push(value);
+    else if (option === '--tests-own')
+      statementsOf(value).forEach((s) => testsOwn.add(s.sql));
     else
       throw new Error(`unknown option ${option}`);
   }
@@ -123,7 +128,7 @@ function main(args) {
   const refused = [];
   for (const file of toParse) {
     for (const statement of statementsOf(file)) {
-      if (seen.has(statement.entry))
+      if (seen.has(statement.entry) || testsOwn.has(statement.sql))
         continue;
       seen.add(statement.entry);
       const message = refusal(statement);

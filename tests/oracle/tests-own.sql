@@ -1,0 +1,6 @@
+--- statement
+SELECT 1
+--- statement
+SELEC 1
+--- statement
+SELECT COUNT(*) FROM VELOR_FIS.INCONSISTENCIA_CONTABIL_PENDENTE
