@@ -13,7 +13,7 @@ const { PlSqlLexer } = require(path.join(plsql, 'grammar-output', 'plsql', 'PlSq
 const { PlSqlParser } = require(path.join(plsql, 'grammar-output', 'plsql', 'PlSqlParser'));
 const { CaseChangingStream } = require(path.join(plsql, 'models', 'CaseChangingStream'));
 
-// Before Oracle 12.2 a name (table, column, alias, bind variable) holds at most 30 bytes.
+// Before Oracle 12.2 a name (table, column, alias) holds at most 30 bytes.
 const maxNameLength = 30;
 
 // The token's text as written (the case-changing stream gives none of its own).
@@ -46,7 +46,9 @@ function refusal({ sql, emptyBound }) {
     errors.messages.push("a statement that is no PL/SQL block ends with ';' (ORA-00911)");
   const names = tokens.getTokens().filter((t) => {
     const type = t.type;
-    return (type === PlSqlLexer.REGULAR_ID || type === PlSqlLexer.DELIMITED_ID || type === PlSqlLexer.BINDVAR)
+    // Not the parameters: the statement runner hands the driver positional placeholders, so a
+    // parameter's name never reaches Oracle.
+    return (type === PlSqlLexer.REGULAR_ID || type === PlSqlLexer.DELIMITED_ID)
       && textOf(sql, t).replace(/^[:"]|"$/g, '').length > maxNameLength;
   });
   for (const t of names)
