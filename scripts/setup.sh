@@ -8,12 +8,14 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libgl-dev
           postgresql xvfb xauth clang libclang-rt-dev file
-          poppler-utils fonts-liberation2 qt6-translations-l10n
-          nodejs npm)
+          poppler-utils fonts-liberation2 qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The Oracle grammar gate runs on Node. A machine may already carry a Node.js of its own whose
+# package bundles npm and conflicts with Debian's npm; take Debian's only when there is none.
+command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
