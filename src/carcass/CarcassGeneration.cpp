@@ -43,16 +43,19 @@ QVariant codeOrNull(double code)
 // The generated heads' columns: weights, origin and change mark are the same for every head.
 QList<BulkInsert::Column> headColumns()
 {
+    const QMetaType number = QMetaType::fromType<double>();
     QList<BulkInsert::Column> columns;
     for (const char *name : {"ID_CARCACA_PESAGEM", "ID_CLASSIFICACAO_PESAGEM", "CARCACA1", "CARCACA2",
                              "ID_QUALIDADE_CARCACA", "ID_TIPIFICACAO_GADO", "ID_LOTE_ABATE", "ID_ESPECIE_GADO",
-                             "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "TARA", "ID_OCORRENCIA_ABATE",
-                             "NOME_TERMINAL", "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
-        columns.append({QLatin1String(name), QString()});
-    columns.append({QStringLiteral("PESO1"), QStringLiteral("0")});
-    columns.append({QStringLiteral("PESO2"), QStringLiteral("0")});
-    columns.append({QStringLiteral("ORIGEM"), QStringLiteral("'M'")});
-    columns.append({QStringLiteral("MODIFICADO"), QStringLiteral("0")});
+                             "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "TARA", "ID_OCORRENCIA_ABATE"})
+        columns.append({QLatin1String(name), number});
+    columns.append({QStringLiteral("NOME_TERMINAL"), QMetaType::fromType<QString>()});
+    columns.append({QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B"), number});
+    columns.append({QStringLiteral("ID_TIPIFICACAO_GADO_B"), number});
+    columns.append({QStringLiteral("PESO1"), number, 0.0});
+    columns.append({QStringLiteral("PESO2"), number, 0.0});
+    columns.append({QStringLiteral("ORIGEM"), QMetaType::fromType<QString>(), QStringLiteral("M")});
+    columns.append({QStringLiteral("MODIFICADO"), number, 0.0});
     return columns;
 }
 

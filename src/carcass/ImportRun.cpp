@@ -52,23 +52,32 @@ QVariant number(const QVariant &value)
 
 QList<BulkInsert::Column> carcassColumns()
 {
+    const QMetaType number = QMetaType::fromType<double>();
+    const QMetaType text = QMetaType::fromType<QString>();
     QList<BulkInsert::Column> columns;
     for (const char *name : {"ID_CARCACA_PESAGEM", "ID_CLASSIFICACAO_PESAGEM", "CARCACA1", "CARCACA2", "PESO1", "PESO2",
                              "ID_QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA_B", "ID_TIPIFICACAO_GADO", "ID_LOTE_ABATE",
-                             "ID_ESPECIE_GADO", "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "ORIGEM",
-                             "MODIFICADO", "TARA", "ID_OCORRENCIA_ABATE", "NOME_TERMINAL", "ID_IDADE",
-                             "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
-        columns.append({QLatin1String(name), qstrcmp(name, "ORIGEM") == 0 ? QStringLiteral("'M'") : QString()});
+                             "ID_ESPECIE_GADO", "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO"})
+        columns.append({QLatin1String(name), number});
+    columns.append({QStringLiteral("ORIGEM"), text, QStringLiteral("M")});
+    for (const char *name : {"MODIFICADO", "TARA", "ID_OCORRENCIA_ABATE"})
+        columns.append({QLatin1String(name), number});
+    columns.append({QStringLiteral("NOME_TERMINAL"), text});
+    for (const char *name : {"ID_IDADE", "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
+        columns.append({QLatin1String(name), number});
     return columns;
 }
 
 QList<BulkInsert::Column> importColumns()
 {
-    QList<BulkInsert::Column> columns;
-    for (const char *name : {"ID_CARCACA_PESAGEM_IMPORTACAO", "ID_CARCACA_PESAGEM", "DATA_ABATE", "SEQUENCIA_ABATE",
-                             "ID_ESPECIE", "ID_IDADE", "SELECIONADO"})
-        columns.append({QLatin1String(name), QString()});
-    return columns;
+    const QMetaType number = QMetaType::fromType<double>();
+    return {{QStringLiteral("ID_CARCACA_PESAGEM_IMPORTACAO"), number},
+            {QStringLiteral("ID_CARCACA_PESAGEM"), number},
+            {QStringLiteral("DATA_ABATE"), QMetaType::fromType<QDate>()},
+            {QStringLiteral("SEQUENCIA_ABATE"), number},
+            {QStringLiteral("ID_ESPECIE"), number},
+            {QStringLiteral("ID_IDADE"), number},
+            {QStringLiteral("SELECIONADO"), QMetaType::fromType<QString>()}};
 }
 
 } // namespace

@@ -1,47 +1,65 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
-// Writes many rows of one table in a few statements: rows of several VALUES lists per INSERT on
-// PostgreSQL and SQLite (as many as the engines' parameter limit allows), array binding on
-// Oracle. Sending one INSERT per row costs a round trip per row on a server engine.
+class BulkInsertWriter;
+
+// Writes many rows of one table at the engine's own pace, inside the caller's transaction (or
+// one of its own): one prepared single-row statement stepped through the C library on SQLite,
+// COPY ... FROM STDIN on PostgreSQL, one array per column on Oracle. Every value reaches the
+// engine with its column's type, also when it is empty.
 class BulkInsert
 {
 public:
     struct Column
     {
         QString name;
-        QString literal; // SQL written into every row (e.g. 'M'); empty: the value is bound
+        QMetaType type;     // of the column's values; an empty value is a null of this type
+        QVariant constant{}; // when valid: the same value in every row, not passed to add()
+    };
+
+    enum class Method {
+        EngineDefault, // the fastest way the engine offers
+        ArrayBound,    // one array per column through the driver (Oracle's way, usable on every engine)
     };
 
     // `table` and the column names are checked identifiers.
-    BulkInsert(const QSqlDatabase &db, const QString &table, const QList<Column> &columns);
+    BulkInsert(const QSqlDatabase &db, const QString &table, const QList<Column> &columns,
+               Method method = Method::EngineDefault);
+    ~BulkInsert();
+    BulkInsert(const BulkInsert &) = delete;
+    BulkInsert &operator=(const BulkInsert &) = delete;
 
-    // One value per bound column, in their order.
+    // One value per column without a constant, in their order.
     void add(const QVariantList &row);
-    // Sends the rows added since the last flush; throws DatabaseError.
+    // Writes the rows added since the last flush; throws DatabaseError (nothing of the flush is
+    // left behind when it runs in a transaction of its own).
     void flush();
 
     // Runs before every statement sent (the caller counts them, or makes one fail in a test).
     std::function<void()> beforeStatement;
+    // Rows written so far by this writer, told as they go.
+    std::function<void(qsizetype written)> progress;
 
-    // Rows per statement for `boundColumns` bound values per row.
-    static int rowsPerStatement(int boundColumns);
+    const QString &table() const { return m_table; }
+    const QList<Column> &columns() const { return m_columns; }
+    // "INSERT INTO t (a, b) VALUES (?, ?)", every column bound.
+    QString insertSql() const;
 
 private:
-    QString insertHead() const;  // "INSERT INTO t (a, b) VALUES "
-    QString valuesTuple() const; // "(?, 'M')"
-    void flushMultiRow();
-    void flushArrayBound();
-
     QSqlDatabase m_db;
     QString m_table;
     QList<Column> m_columns;
-    int m_bound = 0;
-    QList<QVariantList> m_rows;
+    QList<int> m_boundColumns; // positions of the columns without a constant
+    QList<QVariantList> m_rows;  // full rows: constants filled in, empties typed
+    qsizetype m_written = 0;
+    std::unique_ptr<BulkInsertWriter> m_writer;
 };

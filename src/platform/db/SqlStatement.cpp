@@ -2,7 +2,9 @@
 
 #include "DriverError.h"
 #include "OracleRendering.h"
+#include "SentStatements.h"
 #include "SqlDialect.h"
+#include "StatementCache.h"
 #include "StatementCounter.h"
 
 
@@ -84,10 +86,15 @@ SqlStatement::Parsed SqlStatement::parse(const QString &sql)
     Parsed p;
     p.sql.reserve(sql.size());
     scan(
-        sql, [&](const QString &t) { p.sql += t; },
+        sql,
+        [&](const QString &t) {
+            p.sql += t;
+            p.numberedSql += t;
+        },
         [&](const QString &name) {
             p.sql += QLatin1Char('?');
             p.paramNames.append(name);
+            p.numberedSql += QLatin1Char('$') + QString::number(p.paramNames.size());
         });
     return p;
 }
@@ -123,23 +130,33 @@ void prepareQuery(QSqlQuery &q)
 QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
     const Parsed parsed = parse(sql);
+    OracleRendering::sent(sql, params);
+    if (parsed.paramNames.isEmpty()) {
+        QSqlQuery q(db);
+        prepareQuery(q);
+        StatementCounter::add(db);
+        SentStatements::sent(db, parsed.sql, {});
+        if (!q.exec(parsed.sql))
+            fail(db, q, sql);
+        return q;
+    }
+    const SqlDialect &dialect = SqlDialect::of(db);
+    QVariantList values;
+    values.reserve(parsed.paramNames.size());
+    for (const QString &name : parsed.paramNames)
+        values.append(dialect.toBind(valueFor(params, name)));
+    if (StatementCache *cache = StatementCache::of(db))
+        return cache->exec(db, parsed, values, sql);
+
     QSqlQuery q(db);
     prepareQuery(q);
     StatementCounter::add(db);
-    OracleRendering::sent(sql, params);
-    bool ok;
-    if (parsed.paramNames.isEmpty()) {
-        ok = q.exec(parsed.sql);
-    } else {
-        const SqlDialect &dialect = SqlDialect::of(db);
-        ok = q.prepare(parsed.sql);
-        if (ok) {
-            for (const QString &name : parsed.paramNames)
-                q.addBindValue(dialect.toBind(valueFor(params, name)));
-            ok = q.exec();
-        }
-    }
-    if (!ok)
+    if (!q.prepare(parsed.sql))
+        fail(db, q, sql);
+    for (const QVariant &v : std::as_const(values))
+        q.addBindValue(v);
+    SentStatements::sent(db, parsed.sql, values);
+    if (!q.exec())
         fail(db, q, sql);
     return q;
 }
@@ -161,8 +178,13 @@ QSqlQuery &PreparedStatement::select(const QVariantMap &params)
         m_prepared = true;
     }
     const SqlDialect &dialect = SqlDialect::of(m_db);
-    for (int i = 0; i < m_parsed.paramNames.size(); ++i)
-        m_query.bindValue(i, dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
+    QVariantList values;
+    values.reserve(m_parsed.paramNames.size());
+    for (int i = 0; i < m_parsed.paramNames.size(); ++i) {
+        values.append(dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
+        m_query.bindValue(i, values.constLast());
+    }
+    SentStatements::sent(m_db, m_parsed.sql, values);
     if (!m_query.exec())
         fail(m_db, m_query, m_sql);
     return m_query;

@@ -17,6 +17,7 @@ public:
     {
         QString sql;           // with "?" placeholders
         QStringList paramNames; // one per placeholder, in order, as written
+        QString numberedSql;    // with "$1", "$2", ... placeholders (PostgreSQL's PREPARE)
     };
 
     static Parsed parse(const QString &sql);
@@ -26,6 +27,8 @@ public:
 
     // Prepares and runs the statement; `params` are matched by name without regard to case.
     // A parameter without a value is bound as Null. The result is positioned before its first row.
+    // On PostgreSQL a statement with parameters stays prepared on its connection (a few dozen
+    // of the latest), so running its text again costs one round trip.
     static QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
 
     // Runs the statement and returns the first column of its first row (Null when no row).

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SqlStatement.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// The statements with parameters a PostgreSQL connection has prepared, by their text: Qt's
+// driver prepares, runs and releases a statement in three round trips, so one run more of a
+// statement seen before (an exit handler's look-up, a search, the lot's schedule) costs one.
+// It lives on the connection's driver, so it goes with the connection; a connection opened
+// again is a new server session, which starts an empty cache. Bounded: the statement used
+// longest ago is released when a new one needs its place.
+class StatementCache : public QObject
+{
+public:
+    static constexpr int capacity = 64;
+
+    // The connection's cache, made on first use; nullptr on engines that prepare without a
+    // round trip of its own.
+    static StatementCache *of(const QSqlDatabase &db);
+
+    // Runs `parsed` with `values` (one per placeholder, as the engine takes them); throws
+    // DatabaseError with `statement` on failure.
+    QSqlQuery exec(const QSqlDatabase &db, const SqlStatement::Parsed &parsed, const QVariantList &values,
+                   const QString &statement);
+
+    int size() const { return int(m_names.size()); }
+
+private:
+    explicit StatementCache(QObject *driver);
+
+    // Forgets what a previous server session prepared.
+    void followSession(const QSqlDatabase &db);
+    QString prepared(const QSqlDatabase &db, const SqlStatement::Parsed &parsed, const QString &statement);
+    void evictOldest(const QSqlDatabase &db);
+
+    QHash<QString, QString> m_names;  // text -> prepared name
+    QHash<QString, qint64> m_lastUse; // text -> use stamp
+    qint64 m_clock = 0;
+    int m_nextName = 0;
+    const void *m_connection = nullptr;
+    int m_backend = 0;
+};
