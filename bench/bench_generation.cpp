@@ -1,5 +1,7 @@
 // Time and statements of generating the weighings of 200 heads into an empty lot, with a
-// storage address on each side: what the operator waits for after pressing OK.
+// storage address on each side: what the operator waits for after pressing OK; against the
+// engine's floor for the same heads (written again into another lot with the engine's library).
+#include "EngineFloor.h"
 #include "tests/carcass_rules/CarcassFixture.h"
 #include "TestDatabase.h"
 
@@ -33,6 +35,7 @@ int main(int argc, char **argv)
     address({.id = 102, .descricao = QStringLiteral("Trilho B"), .posicoes = 1000});
     order(1, 1);
     lot(100, 1, day);
+    lot(101, 1, day);
 
     CarcassGeneration::Request r;
     r.idLoteAbate = 100;
@@ -56,10 +59,21 @@ int main(int argc, char **argv)
     const int written = CarcassGeneration(env.db, classes).generate(r);
     const double ms = t.nsecsElapsed() / 1e6;
     const qint64 statements = StatementCounter::count(env.db);
+    const double floorMs = EngineFloor::writeMs(
+        env.db, {EngineFloor::rowsOf(env.db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM"),
+                                     QStringLiteral("SELECT * FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 100"),
+                                     {QStringLiteral("ID_CARCACA_PESAGEM")}, 10'000'000,
+                                     {{QStringLiteral("ID_LOTE_ABATE"), 101}})});
     QTextStream(stdout) << QStringLiteral("generation %1 heads: %2 ms, %3 statements (%4 per head)\n")
                                .arg(written)
                                .arg(ms, 0, 'f', 1)
                                .arg(statements)
-                               .arg(double(statements) / qMax(1, written), 0, 'f', 2);
+                               .arg(double(statements) / qMax(1, written), 0, 'f', 2)
+                        << QStringLiteral("RESULT engine=%1 generation_heads=%2 generation_ms=%3 floor_ms=%4 ratio=%5\n")
+                               .arg(TestDatabase::engine())
+                               .arg(written)
+                               .arg(ms, 0, 'f', 1)
+                               .arg(floorMs, 0, 'f', 1)
+                               .arg(ms / floorMs, 0, 'f', 2);
     return written == heads ? 0 : 1;
 }

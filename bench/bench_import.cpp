@@ -1,14 +1,17 @@
-// Importing a generated weighing file of 1,000 animals (2,000 lines) into a fresh lot: round
-// trips and wall time of the whole run, against a bare bulk insert of the same rows on the
-// same engine in the same run. Engine as for the tests: VELOR_TEST_ENGINE=sqlite|postgres.
+// Importing generated weighing files of 1,000, 5,000 and 20,000 animals (two lines each) into a
+// fresh lot: wall time and round trips of the whole run, against the engine's floor for the
+// same rows, measured with the engine's own library and not through the product's writer:
+// one prepared single-row insert stepped through SQLite's C API in one transaction, or COPY
+// through libpq on the same PostgreSQL server. Engine as for the tests:
+// VELOR_TEST_ENGINE=sqlite|postgres. Prints one RESULT line per size, last of all.
+#include "EngineFloor.h"
 #include "TestDatabase.h"
 #include "tests/carcass/WindowFixture.h"
 #include "tests/import/ImportFixture.h"
 
 #include "carcass/ImportRun.h"
-#include "platform/db/BulkInsert.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/StatementCounter.h"
-#include "platform/db/Transaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,9 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int animals = 1000;
-
-QStringList generatedFile()
+QStringList generatedFile(int animals)
 {
     QStringList lines;
     for (int i = 1; i <= animals; ++i) {
@@ -30,39 +31,50 @@ QStringList generatedFile()
     return lines;
 }
 
-// The rows the run wrote, written again under new keys with nothing else around them.
-double bareInsertMs(const QSqlDatabase &db, const QList<ImportRun::PendingCarcass> &pending, const QDate &data)
+// The rows the import wrote into lot 1, under new keys in lot 2.
+QList<EngineFloor::Table> writtenRows(const QSqlDatabase &db)
 {
-    QList<BulkInsert::Column> carcassColumns;
-    for (const char *name : {"ID_CARCACA_PESAGEM", "ID_CLASSIFICACAO_PESAGEM", "CARCACA1", "CARCACA2", "PESO1", "PESO2",
-                             "ID_QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA_B", "ID_TIPIFICACAO_GADO", "ID_LOTE_ABATE",
-                             "ID_ESPECIE_GADO", "ID_TIPIFICACAO_CARCACA", "ID_ENDERECO_ALMOXARIFADO", "ORIGEM",
-                             "MODIFICADO", "TARA", "ID_OCORRENCIA_ABATE", "NOME_TERMINAL", "ID_IDADE",
-                             "ID_ENDERECO_ALMOXARIFADO_B", "ID_TIPIFICACAO_GADO_B"})
-        carcassColumns.append({QLatin1String(name), {}});
-    QList<BulkInsert::Column> importColumns;
-    for (const char *name : {"ID_CARCACA_PESAGEM_IMPORTACAO", "ID_CARCACA_PESAGEM", "DATA_ABATE", "SEQUENCIA_ABATE",
-                             "ID_ESPECIE", "ID_IDADE", "SELECIONADO"})
-        importColumns.append({QLatin1String(name), {}});
+    const QStringList keys{u"ID_CARCACA_PESAGEM"_s, u"ID_CARCACA_PESAGEM_IMPORTACAO"_s};
+    return {EngineFloor::rowsOf(db, u"VELOR_PEC.CARCACA_PESAGEM"_s,
+                                u"SELECT * FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 1"_s, keys, 10'000'000,
+                                {{u"ID_LOTE_ABATE"_s, 2}}),
+            EngineFloor::rowsOf(db, u"VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO"_s,
+                                u"SELECT I.* FROM VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO I JOIN VELOR_PEC.CARCACA_PESAGEM C "
+                                "ON C.ID_CARCACA_PESAGEM = I.ID_CARCACA_PESAGEM WHERE C.ID_LOTE_ABATE = 1"_s,
+                                keys, 10'000'000)};
+}
+
+struct Measure
+{
+    int animals;
+    double importMs;
+    double floorMs;
+    qint64 roundTrips;
+};
+
+Measure measure(WindowFixture::Environment &env, int animals)
+{
+    env.reset();
+    WindowFixture::reference();
+    ImportFixture::configuration();
+    WindowFixture::lot(1, env.today, animals);
+    WindowFixture::lot(2, env.today, animals);
+    const QStringList lines = generatedFile(animals);
+
+    const QSqlDatabase db = TDataModule_Library::database();
+    ImportRun run(db, ImportFixture::lot(1, env.today));
+    // Statements, and on PostgreSQL the PREPAREs of those the connection had not seen yet.
+    StatementCounter::reset(db);
+    const StatementCache *cache = StatementCache::of(db);
+    const qint64 prepared = cache ? cache->preparations() : 0;
     QElapsedTimer t;
     t.start();
-    TransactionGuard transaction(db);
-    BulkInsert carcasses(db, u"VELOR_PEC.CARCACA_PESAGEM"_s, carcassColumns);
-    BulkInsert imports(db, u"VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO"_s, importColumns);
-    double key = 1e6;
-    for (const ImportRun::PendingCarcass &c : pending) {
-        ++key;
-        carcasses.add({key, c.idClassificacaoPesagem, c.carcaca1, c.carcaca2, c.peso1.toVariant(), c.peso2.toVariant(),
-                       c.idQualidadeCarcaca, c.idQualidadeCarcaca, c.idTipificacaoGado, 2.0, c.idEspecieGado,
-                       c.idTipificacaoCarcaca, 0.0, u"M"_s, 0.0, 0.0, QVariant(), u"BALANCA01"_s, double(c.idIdade), 0.0,
-                       c.idTipificacaoGado});
-        imports.add({key, key, data, c.sequenciaAbate, double(c.idEspecieGadoOriginal), double(c.idIdadeOriginal),
-                     QVariant()});
-    }
-    carcasses.flush();
-    imports.flush();
-    transaction.commit();
-    return t.nsecsElapsed() / 1e6;
+    run.run(lines);
+    const double importMs = t.nsecsElapsed() / 1e6;
+    const qint64 roundTrips = StatementCounter::count(db) + (cache ? cache->preparations() - prepared : 0);
+
+    const double floorMs = EngineFloor::writeMs(db, writtenRows(db));
+    return {animals, importMs, floorMs, roundTrips};
 }
 
 } // namespace
@@ -72,31 +84,28 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     WindowFixture::Environment env;
-    env.reset();
-    WindowFixture::reference();
-    ImportFixture::configuration();
-    WindowFixture::lot(1, env.today, animals);
-    WindowFixture::lot(2, env.today, animals);
-    const QStringList lines = generatedFile();
-
-    const QSqlDatabase db = TDataModule_Library::database();
-    ImportRun run(db, ImportFixture::lot(1, env.today));
-    StatementCounter::reset(db);
-    QElapsedTimer t;
-    t.start();
-    run.run(lines);
-    const double runMs = t.nsecsElapsed() / 1e6;
-    const qint64 roundTrips = StatementCounter::count(db);
-    const double bareMs = bareInsertMs(db, run.pending(), env.today);
-
-    QTextStream(stdout) << u"engine: %1\nimport of %2 animals (%3 lines): %4 round trips, %5 ms\n"
-                           "bare bulk insert of the same rows: %6 ms (import / bare = %7)\n"_s
-                               .arg(TestDatabase::engine())
-                               .arg(animals)
-                               .arg(lines.size())
-                               .arg(roundTrips)
-                               .arg(runMs, 0, 'f', 1)
-                               .arg(bareMs, 0, 'f', 1)
-                               .arg(runMs / bareMs, 0, 'f', 2);
+    QList<Measure> results;
+    QTextStream out(stdout);
+    for (const int animals : {1000, 5000, 20000}) {
+        const Measure m = measure(env, animals);
+        out << u"import of %1 animals (%2 lines): %3 ms, %4 round trips; floor %5 ms; %6 ms per 1,000 animals\n"_s
+                   .arg(m.animals)
+                   .arg(2 * m.animals)
+                   .arg(m.importMs, 0, 'f', 1)
+                   .arg(m.roundTrips)
+                   .arg(m.floorMs, 0, 'f', 1)
+                   .arg(m.importMs * 1000 / m.animals, 0, 'f', 1);
+        out.flush();
+        results << m;
+    }
+    for (const Measure &m : std::as_const(results)) {
+        out << u"RESULT engine=%1 animals=%2 import_ms=%3 floor_ms=%4 ratio=%5 round_trips=%6\n"_s
+                   .arg(TestDatabase::engine())
+                   .arg(m.animals)
+                   .arg(m.importMs, 0, 'f', 1)
+                   .arg(m.floorMs, 0, 'f', 1)
+                   .arg(m.importMs / m.floorMs, 0, 'f', 2)
+                   .arg(m.roundTrips);
+    }
     return 0;
 }

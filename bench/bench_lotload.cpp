@@ -1,12 +1,13 @@
-// Round trips of loading a lot in the carcass weighing window: the queries the window opens
-// again for each lot (weighings, totals, the lot, the import settings), loaded lot after lot on
-// the demo data. The statement counter gives what the layer sends; on PostgreSQL the server's
+// Round trips of loading a lot in the carcass weighing window: the schedule check and the
+// queries the window opens again for each lot (weighings, totals, the lot, the import
+// settings), loaded lot after lot on the demo data. The statement counter gives what the layer sends; on PostgreSQL the server's
 // own log gives the round trips (each line the server logs for this session is one request):
 // run with VELOR_BENCH_PG_LOG set to the log file of the server (the test cluster logs to
 // the file given to pg_ctl -l), as a superuser (log_statement is set for this session only).
 #include "TestDatabase.h"
 
 #include "carcass/CarcacaPesagemQueries.h"
+#include "carcass/LotEntry.h"
 #include "erp/ErpDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -71,6 +72,8 @@ struct LotQueries
     }
     void load(double idLoteAbate, double codigoEmpresa)
     {
+        // The lot typed in "Lote" is checked against the slaughter schedule first (LotEntry).
+        LotEntry(weighings.database()).check(idLoteAbate, QDate::currentDate());
         for (Query *q : {&weighings, &totals, &lot, &importSettings})
             q->close();
         weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
@@ -98,6 +101,7 @@ int main(int argc, char **argv)
     ServerLog log(db);
     LotQueries queries(db);
     const QList<double> lots{1, 2, 3, 4};
+    double roundTripsPerLoad = -1; // lot after lot, from the server's log
     for (int round = 0; round < 2; ++round) {
         const int n = round == 0 ? 1 : loads;
         StatementCounter::reset(db);
@@ -112,9 +116,17 @@ int main(int argc, char **argv)
                    .arg(n, 3)
                    .arg(ms / n, 0, 'f', 2)
                    .arg(double(StatementCounter::count(db)) / n, 0, 'f', 1);
-        if (log.available())
-            out << QStringLiteral(", %1 round trips per load").arg(double(log.requestsSinceMark()) / n, 0, 'f', 1);
+        if (log.available()) {
+            roundTripsPerLoad = double(log.requestsSinceMark()) / n;
+            out << QStringLiteral(", %1 round trips per load").arg(roundTripsPerLoad, 0, 'f', 1);
+        }
         out << "\n";
+    }
+    if (TestDatabase::isPostgres()) {
+        if (roundTripsPerLoad < 0)
+            out << "RESULT engine=postgres lot_load_round_trips=unknown (set VELOR_BENCH_PG_LOG to the server's log)\n";
+        else
+            out << QStringLiteral("RESULT engine=postgres lot_load_round_trips=%1\n").arg(roundTripsPerLoad, 0, 'f', 1);
     }
     return 0;
 }

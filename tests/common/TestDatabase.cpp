@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
+#include "platform/db/SentStatements.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -48,8 +49,22 @@ void dropScratchDatabase()
     adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratchDatabaseName()));
 }
 
+// Every value the product hands to a driver carries its column's type, also when empty: Oracle's
+// driver takes an array's type from its first value, and an untyped empty one makes it binary.
+// Every test program on a database checks each statement it makes the product send.
+void refuseUntypedNulls()
+{
+    static const SentStatements::Listening listening(
+        [](const QSqlDatabase &, const QString &sql, const QVariantList &values) {
+            const QString at = SentStatements::untypedNullAt(values);
+            if (!at.isEmpty())
+                qFatal("an empty value without a type is bound at position %s of\n%s", qPrintable(at), qPrintable(sql));
+        });
+}
+
 QSqlDatabase openOnce()
 {
+    refuseUntypedNulls();
     if (QSqlDatabase::contains(TestDatabase::connectionName()))
         return QSqlDatabase::database(TestDatabase::connectionName());
     try {

@@ -230,8 +230,7 @@ private Q_SLOTS:
         QCOMPARE(rowCount(db), 1);
     }
 
-    // One statement per flush, whatever the number of rows: on PostgreSQL two round trips (the
-    // COPY's start, then its rows and end), on SQLite none.
+    // One statement per flush, whatever the number of rows.
     void oneStatementPerFlush()
     {
         TransactionGuard transaction(db);
@@ -243,7 +242,7 @@ private Q_SLOTS:
         StatementCounter::reset(db);
         insert.flush();
         QCOMPARE(before, 1);
-        QCOMPARE(StatementCounter::count(db), TestDatabase::isPostgres() ? 2 : 1);
+        QCOMPARE(StatementCounter::count(db), 1);
         transaction.commit();
         QCOMPARE(rowCount(db), 4998);
     }

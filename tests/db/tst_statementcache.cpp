@@ -19,13 +19,16 @@ class TstStatementCache : public QObject
 
     QSqlDatabase db;
 
+    // The statement counter counts one per run; a PREPARE is one round trip more.
     int roundTrips(const QString &sql, const QVariantMap &params, QVariant *answer = nullptr)
     {
         StatementCounter::reset(db);
+        StatementCache *cache = StatementCache::of(db);
+        const qint64 prepared = cache->preparations();
         const QVariant v = SqlStatement::scalar(db, sql, params);
         if (answer)
             *answer = v;
-        return int(StatementCounter::count(db));
+        return int(StatementCounter::count(db) + cache->preparations() - prepared);
     }
 
     int preparedOnServer()

@@ -6,6 +6,33 @@
 
 #include "platform/Errors.h"
 
+#include <QDateTime>
+
+namespace {
+
+// Empty as Qt's drivers judge a bound value: a null text, date or time is written as Null.
+bool isEmpty(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    case QMetaType::QTime:
+        return !v.toTime().isValid();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 BulkInsert::BulkInsert(const QSqlDatabase &db, const QString &table, const QList<Column> &columns, Method method)
     : m_db(db), m_table(SqlIdentifier::checked(table)), m_columns(columns)
 {
@@ -54,7 +81,7 @@ void BulkInsert::add(const QVariantList &row)
         QVariant v = row.at(next++);
         // A driver that takes the type from the value (Oracle's, for a whole array) must not
         // be left guessing from an empty one, nor meet two types in one column.
-        if (v.isNull())
+        if (isEmpty(v))
             v = QVariant(c.type);
         else if (v.metaType() != c.type && !v.convert(c.type))
             throw Error(QStringLiteral("BulkInsert %1: a %2 value for column %3 of type %4")

@@ -137,7 +137,6 @@ public:
         if (!buffer.isEmpty())
             send(conn, buffer);
         ended = true;
-        StatementCounter::add(m_db);
         if (PQputCopyEnd(conn, nullptr) != 1) {
             drain(conn);
             fail(conn, nullptr);

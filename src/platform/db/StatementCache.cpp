@@ -87,7 +87,6 @@ void StatementCache::evictOldest(const QSqlDatabase &db)
     // Outside a failed transaction this cannot fail; inside one the session ends it with the
     // transaction's rollback anyway, and a name is never used twice.
     QSqlQuery q(db);
-    StatementCounter::add(db);
     q.exec(QStringLiteral("DEALLOCATE ") + name);
 }
 
@@ -100,7 +99,7 @@ QString StatementCache::prepared(const QSqlDatabase &db, const SqlStatement::Par
         evictOldest(db);
     const QString name = QStringLiteral("velor_s%1").arg(++m_nextName);
     QSqlQuery q(db);
-    StatementCounter::add(db);
+    ++m_preparations;
     if (!q.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, parsed.numberedSql)))
         throw DriverError::toException(db, q.lastError(), statement);
     m_names.insert(parsed.sql, name);

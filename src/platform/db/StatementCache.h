@@ -30,6 +30,9 @@ public:
                    const QString &statement);
 
     int size() const { return int(m_names.size()); }
+    // PREPAREs sent so far: each a round trip of its own, beside the statements the statement
+    // counter counts (one per run, as for every engine).
+    qint64 preparations() const { return m_preparations; }
 
 private:
     explicit StatementCache(QObject *driver);
@@ -42,6 +45,7 @@ private:
     QHash<QString, QString> m_names;  // text -> prepared name
     QHash<QString, qint64> m_lastUse; // text -> use stamp
     qint64 m_clock = 0;
+    qint64 m_preparations = 0;
     int m_nextName = 0;
     const void *m_connection = nullptr;
     int m_backend = 0;
