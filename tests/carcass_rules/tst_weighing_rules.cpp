@@ -105,6 +105,7 @@ class TestWeighingRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
     void classBounds_data();
     void classBounds();
     void decimalWeightsOnClassBounds_data();

@@ -49,10 +49,9 @@ void dropScratchDatabase()
     adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratchDatabaseName()));
 }
 
-// Every value the product hands to a driver carries its column's type, also when empty: Oracle's
-// driver takes an array's type from its first value, and an untyped empty one makes it binary.
-// Every test program on a database checks each statement it makes the product send.
-void refuseUntypedNulls()
+} // namespace
+
+void TestDatabase::refuseUntypedNulls()
 {
     static const SentStatements::Listening listening(
         [](const QSqlDatabase &, const QString &sql, const QVariantList &values) {
@@ -62,9 +61,10 @@ void refuseUntypedNulls()
         });
 }
 
+namespace {
+
 QSqlDatabase openOnce()
 {
-    refuseUntypedNulls();
     if (QSqlDatabase::contains(TestDatabase::connectionName()))
         return QSqlDatabase::database(TestDatabase::connectionName());
     try {

@@ -27,4 +27,9 @@ public:
     static QString literals(const QVariantList &list); // comma-separated
 
     static QString connectionName() { return QStringLiteral("erp_test"); }
+
+    // From now on, ends the program at the first value bound without a type, even an empty one
+    // (Oracle's driver types a whole array from its first value: an untyped empty one makes the
+    // column binary). Programs call it for the flows they check.
+    static void refuseUntypedNulls();
 };

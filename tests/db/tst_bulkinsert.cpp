@@ -85,6 +85,7 @@ class TstBulkInsert : public QObject
     QSqlDatabase db;
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
     void init()
     {
         db = TestDatabase::fresh();

@@ -54,6 +54,7 @@ class TstDataSet : public QObject
     QVariant stored(const QString &sql) { return SqlStatement::scalar(db, sql); }
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
     void init() { fixture(); }
 
     void fetchesTypedValuesByAnyCase()

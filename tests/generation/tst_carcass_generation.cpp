@@ -85,6 +85,7 @@ private:
 
 void TestCarcassGeneration::initTestCase()
 {
+    TestDatabase::refuseUntypedNulls();
     m_env = std::make_unique<Environment>();
 }
 

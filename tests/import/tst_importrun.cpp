@@ -71,6 +71,7 @@ private:
 
 void tst_ImportRun::initTestCase()
 {
+    TestDatabase::refuseUntypedNulls();
     m_env = std::make_unique<Environment>();
 }
 

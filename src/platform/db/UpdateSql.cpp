@@ -37,7 +37,11 @@ void UpdateSql::apply(const QSqlDatabase &db, const DataSet &dataSet, DataSet::U
         const int i = dataSet.fieldIndex(fieldName);
         if (i < 0)
             throw Error(QStringLiteral("%1: Field '%2' not found").arg(objectName(), fieldName));
-        params.insert(name, old ? record.old.value(i) : record.values.value(i));
+        QVariant value = old ? record.old.value(i) : record.values.value(i);
+        // An empty field goes to the driver as an empty value of the field's type.
+        if (!value.metaType().isValid())
+            value = QVariant(QMetaType(dataSet.field(i).type));
+        params.insert(name, value);
     }
     std::unique_ptr<Writer> &writer = m_writers[kind];
     if (!writer || !writer->statement.isFor(db, sql))
