@@ -4,3 +4,16 @@ SELECT 1
 SELEC 1
 --- statement
 SELECT COUNT(*) FROM VELOR_FIS.INCONSISTENCIA_CONTABIL_PENDENTE
+--- statement
+SELECT sqlite_version()
+--- statement
+SELECT T.*  FROM (
+SELECT codigo FROM pesq_scratch; DELETE FROM pesq_scratch
+) T 
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+
+--- statement
+SELECT ID_ENTIDADE AS "Código", NOME AS "Nome" FROM VELOR_VEN.ENTIDADE WHERE UPPER(NOME) LIKE :WordSearch LIMIT 3
+--- statement
+SELECT ID_ENTIDADE AS "Código", NOME AS "Nome" FROM VELOR_VEN.ENTIDADE  where UPPER(NOME) LIKE :WordSearch LIMIT 3 order by "Nome" ASC /* ORDER ASC */
