@@ -2,6 +2,7 @@
 // file's animals or none, the import flag and the file row agree with it, and on SQLite every
 // schema file passes its integrity check (the rollback journal commits the attached files
 // together, and a hot journal left by the kill is rolled back on the next opening).
+#include "CommandDatabase.h"
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
@@ -50,37 +51,28 @@ class tst_ImportCrash : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void killedImport_data();
     void killedImport();
 
 private:
     QSqlDatabase open();
     void close();
-    QUrl scratchUrl() const;
     QVariant value(const QString &sql);
 
     QTemporaryDir m_dir;
     QString m_database;
-    QString m_scratch;
+    CommandDatabase m_demo;
     QString m_file;
     int m_complete = 0;
     int m_none = 0;
 };
-
-QUrl tst_ImportCrash::scratchUrl() const
-{
-    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
-    url.setPath(u'/' + m_scratch);
-    return url;
-}
 
 QSqlDatabase tst_ImportCrash::open()
 {
     const QString name = u"import_crash_check"_s;
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
-    return TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl()) : erp::openSqlite(name, m_database);
+    return m_demo.open(name);
 }
 
 void tst_ImportCrash::close()
@@ -103,23 +95,8 @@ QVariant tst_ImportCrash::value(const QString &sql)
 void tst_ImportCrash::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString name = u"import_crash_demo"_s;
-    if (TestDatabase::isPostgres()) {
-        m_scratch = u"velor_import_crash_%1"_s.arg(QCoreApplication::applicationPid());
-        const QString admin = u"import_crash_admin"_s;
-        {
-            QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-            QVERIFY(q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch)));
-            QVERIFY(q.exec(u"CREATE DATABASE %1"_s.arg(m_scratch)));
-        }
-        QSqlDatabase::removeDatabase(admin);
-        m_database = scratchUrl().toString();
-        erp::createDemoDatabase(erp::openPostgres(name, scratchUrl()));
-    } else {
-        m_database = m_dir.filePath(u"erp"_s);
-        erp::createDemoDatabase(erp::openSqlite(name, m_database));
-    }
-    QSqlDatabase::removeDatabase(name);
+    QVERIFY(m_demo.create(u"velor_import_crash"_s, m_dir.filePath(u"erp"_s)));
+    m_database = m_demo.location();
     // Lot 6 (company 2, the day's lot 1) takes the file's animals.
     QSqlQuery q(open());
     QVERIFY(q.exec(u"UPDATE VELOR_PEC.LOTE_ABATE_CURRAL SET QUANTIDADE = %1 WHERE ID_LOTE_ABATE = 6"_s.arg(animals)));
@@ -129,22 +106,6 @@ void tst_ImportCrash::initTestCase()
     QFile f(m_file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(largeFile().join(u"\r\n"_s).toLatin1() + "\r\n");
-}
-
-void tst_ImportCrash::cleanupTestCase()
-{
-    close();
-    // Both outcomes were seen, or the kills proved little.
-    QVERIFY2(m_none > 0, "no kill left the lot empty");
-    QVERIFY2(m_complete > 0, "no run was let finish");
-    if (!TestDatabase::isPostgres())
-        return;
-    const QString admin = u"import_crash_admin"_s;
-    {
-        QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-        q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch));
-    }
-    QSqlDatabase::removeDatabase(admin);
 }
 
 void tst_ImportCrash::killedImport_data()

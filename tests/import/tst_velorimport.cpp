@@ -1,6 +1,7 @@
 // velor-import run as a program on the demo database: its exit code for each kind of refusal,
 // the check's list, and an import that writes what the dialog's would. On PostgreSQL it works on
 // a scratch database of its own.
+#include "CommandDatabase.h"
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
@@ -65,7 +66,6 @@ class tst_VelorImport : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void helpInEachLanguage_data();
     void helpInEachLanguage();
     void exitCodes_data();
@@ -76,29 +76,20 @@ private Q_SLOTS:
 private:
     QString file(const QString &name, const QStringList &lines);
     QStringList arguments(const QString &path, int company = 2, int lot = 1) const;
-    QUrl scratchUrl() const;
     void exec(const QString &sql);
     QVariant value(const QString &sql);
     int count(const QString &sql);
 
     QTemporaryDir m_dir;
     QString m_database;
-    QString m_scratch;
+    CommandDatabase m_demo;
 };
-
-QUrl tst_VelorImport::scratchUrl() const
-{
-    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
-    url.setPath(u'/' + m_scratch);
-    return url;
-}
 
 void tst_VelorImport::exec(const QString &sql)
 {
     const QString name = u"velor_import_check"_s;
     {
-        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
-                                                     : erp::openSqlite(name, m_database);
+        QSqlDatabase db = m_demo.open(name);
         QSqlQuery q(db);
         QVERIFY2(q.exec(sql), qPrintable(sql));
     }
@@ -110,8 +101,7 @@ QVariant tst_VelorImport::value(const QString &sql)
     const QString name = u"velor_import_check"_s;
     QVariant v;
     {
-        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
-                                                     : erp::openSqlite(name, m_database);
+        QSqlDatabase db = m_demo.open(name);
         QSqlQuery q(db);
         if (q.exec(sql) && q.next())
             v = q.value(0);
@@ -129,35 +119,8 @@ int tst_VelorImport::count(const QString &sql)
 void tst_VelorImport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString name = u"velor_import_demo"_s;
-    if (TestDatabase::isPostgres()) {
-        m_scratch = u"velor_import_run_%1"_s.arg(QCoreApplication::applicationPid());
-        const QString admin = u"velor_import_admin"_s;
-        {
-            QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-            QVERIFY(q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch)));
-            QVERIFY(q.exec(u"CREATE DATABASE %1"_s.arg(m_scratch)));
-        }
-        QSqlDatabase::removeDatabase(admin);
-        m_database = scratchUrl().toString();
-        erp::createDemoDatabase(erp::openPostgres(name, scratchUrl()));
-    } else {
-        m_database = m_dir.filePath(u"erp"_s);
-        erp::createDemoDatabase(erp::openSqlite(name, m_database));
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-void tst_VelorImport::cleanupTestCase()
-{
-    if (!TestDatabase::isPostgres())
-        return;
-    const QString admin = u"velor_import_admin"_s;
-    {
-        QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-        q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch));
-    }
-    QSqlDatabase::removeDatabase(admin);
+    QVERIFY(m_demo.create(u"velor_import_run"_s, m_dir.filePath(u"erp"_s)));
+    m_database = m_demo.location();
 }
 
 QString tst_VelorImport::file(const QString &name, const QStringList &lines)

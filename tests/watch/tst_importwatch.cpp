@@ -3,6 +3,7 @@
 // lot already weighed, waiting for a database that went away, and a stop on SIGTERM. On
 // PostgreSQL it works on a scratch database of its own, and the database that goes away is a
 // cluster the test starts and stops itself.
+#include "CommandDatabase.h"
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
@@ -250,7 +251,6 @@ class tst_ImportWatch : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void takesTheFolderInNameOrder();
     void takesOnlyWholeFiles();
@@ -266,7 +266,6 @@ private:
     QString drop(const QString &name, const QStringList &lines) const;
     QStringList arguments(const QString &pattern = lotPattern, const QString &settle = u"0.3"_s) const;
     QString logOf(const QString &relative) const;
-    QUrl scratchUrl() const;
     void exec(const QString &sql);
     int count(const QString &sql);
     int weighings(int idLoteAbate) { return count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = %1"_s.arg(idLoteAbate)); }
@@ -274,22 +273,14 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QTemporaryDir> m_folder; // the watched folder, new for each test
     QString m_database;
-    QString m_scratch;
+    CommandDatabase m_demo;
 };
-
-QUrl tst_ImportWatch::scratchUrl() const
-{
-    QUrl url(qEnvironmentVariable("VELOR_TEST_PG"));
-    url.setPath(u'/' + m_scratch);
-    return url;
-}
 
 void tst_ImportWatch::exec(const QString &sql)
 {
     const QString name = u"velor_watch_check"_s;
     {
-        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
-                                                     : erp::openSqlite(name, m_database);
+        QSqlDatabase db = m_demo.open(name);
         QSqlQuery q(db);
         QVERIFY2(q.exec(sql), qPrintable(sql));
     }
@@ -301,8 +292,7 @@ int tst_ImportWatch::count(const QString &sql)
     const QString name = u"velor_watch_check"_s;
     int n = -1;
     {
-        QSqlDatabase db = TestDatabase::isPostgres() ? erp::openPostgres(name, scratchUrl())
-                                                     : erp::openSqlite(name, m_database);
+        QSqlDatabase db = m_demo.open(name);
         QSqlQuery q(db);
         if (q.exec(sql) && q.next())
             n = q.value(0).toInt();
@@ -314,35 +304,8 @@ int tst_ImportWatch::count(const QString &sql)
 void tst_ImportWatch::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString name = u"velor_watch_demo"_s;
-    if (TestDatabase::isPostgres()) {
-        m_scratch = u"velor_watch_run_%1"_s.arg(QCoreApplication::applicationPid());
-        const QString admin = u"velor_watch_admin"_s;
-        {
-            QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-            QVERIFY(q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch)));
-            QVERIFY(q.exec(u"CREATE DATABASE %1"_s.arg(m_scratch)));
-        }
-        QSqlDatabase::removeDatabase(admin);
-        m_database = scratchUrl().toString();
-        erp::createDemoDatabase(erp::openPostgres(name, scratchUrl()));
-    } else {
-        m_database = m_dir.filePath(u"erp"_s);
-        erp::createDemoDatabase(erp::openSqlite(name, m_database));
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-void tst_ImportWatch::cleanupTestCase()
-{
-    if (!TestDatabase::isPostgres())
-        return;
-    const QString admin = u"velor_watch_admin"_s;
-    {
-        QSqlQuery q(erp::openPostgres(admin, QUrl(qEnvironmentVariable("VELOR_TEST_PG"))));
-        q.exec(u"DROP DATABASE IF EXISTS %1"_s.arg(m_scratch));
-    }
-    QSqlDatabase::removeDatabase(admin);
+    QVERIFY(m_demo.create(u"velor_watch_run"_s, m_dir.filePath(u"erp"_s)));
+    m_database = m_demo.location();
 }
 
 // Lots 6 and 7 (sequences 1 and 2 of company 2, today) empty again, as the window's undo leaves
