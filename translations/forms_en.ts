@@ -95,7 +95,7 @@
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
@@ -130,12 +130,12 @@
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="134"/>
         <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="139"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <translation>The data has changed. Save the record?</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="200"/>
         <source>&amp;Pesquisa</source>
-        <translation>&amp;Pesquisa</translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>

@@ -95,7 +95,7 @@
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="121"/>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="122"/>
@@ -130,12 +130,12 @@
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="134"/>
         <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_DetailGrid5.cpp" line="139"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="200"/>
         <source>&amp;Pesquisa</source>
-        <translation>&amp;Pesquisa</translation>
+        <translation>&amp;Busca</translation>
     </message>
     <message>
         <location filename="../src/forms/TF_EntryGrid5.cpp" line="202"/>

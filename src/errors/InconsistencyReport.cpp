@@ -89,7 +89,7 @@ InconsistencyReport::InconsistencyReport(QObject *parent) : BandedReport(parent)
     for (const Text &t : footerTexts)
         pageFooter.add(textItem(t));
     ReportItem issued = textItem({"ppSystemVariable1", "", {114, 1, 40, 0}, 9});
-    issued.kind = ReportItem::Kind::DateTime;
+    issued.kind = ReportItem::Kind::Date;
     pageFooter.add(issued);
     ReportItem page = textItem({"ppSystemVariable2", "", {0, 1, 0, 0}, 9});
     page.kind = ReportItem::Kind::PageNumber;

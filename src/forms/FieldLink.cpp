@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DisplayFormat.h"
+#include "session/ShortDateFormat.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -269,12 +270,9 @@ QVariant FieldLink::widgetValue() const
         }
         case QMetaType::QDateTime:
         case QMetaType::QDate: {
-            const QString t = text.trimmed();
-            for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
-                const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
-                if (d.isValid())
-                    return d;
-            }
+            const QDateTime d = ShortDateFormat::dateTimeFromText(text);
+            if (d.isValid())
+                return d;
             throw UserError(QStringLiteral("'%1' não é uma data válida").arg(text));
         }
         default:

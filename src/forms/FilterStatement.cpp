@@ -82,9 +82,8 @@ bool FilterStatement::takesValue2(const QString &operador)
     return operador.trimmed() == QLatin1String("ENTRE");
 }
 
-FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect,
-                                 const QString &dateFormat)
-    : m_fields(fields), m_dialect(dialect), m_dateFormat(dateFormat), m_lines(sql)
+FilterStatement::FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect)
+    : m_fields(fields), m_dialect(dialect), m_lines(sql)
 {
     const int where = lastMarkerLine(m_lines, SqlMarkers::where());
     const int order = lastMarkerLine(m_lines, SqlMarkers::orderBy());
@@ -172,7 +171,7 @@ QVariant FilterStatement::typedValue(int field, const QString &text) const
     switch (m_fields.field(field).type) {
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
-        const QDate d = QDate::fromString(text, m_dateFormat);
+        const QDate d = ShortDateFormat::fromText(text);
         if (!d.isValid())
             throw InvalidDate(text);
         return d.startOfDay();

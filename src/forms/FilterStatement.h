@@ -36,10 +36,9 @@ public:
     static bool takesValue2(const QString &operador);
 
     // `fields` gives the field names and types the criteria may use (the filtered query), and
-    // `dialect` how its engine turns a number or a date into text for a pattern.
-    // Dates are read in the module's short date format, whatever the host's locale.
-    FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect,
-                    const QString &dateFormat = ShortDateFormat::pattern());
+    // `dialect` how its engine turns a number or a date into text for a pattern. Dates are read
+    // as the module reads every typed date (ShortDateFormat), whatever the host's locale.
+    FilterStatement(const QStringList &sql, const DataSet &fields, const SqlDialect &dialect);
 
     // Appends one criterion. Throws InvalidDate for a date that does not read, and Error for a
     // field the query does not have, an unknown operator or an empty "DENTRO" list.
@@ -60,7 +59,6 @@ private:
 
     const DataSet &m_fields;
     const SqlDialect &m_dialect;
-    QString m_dateFormat;
     QStringList m_lines;
     QStringList m_tail;
     QVariantMap m_values;

@@ -40,9 +40,31 @@ void FlatSpeedButton::setGlyph(Glyph glyph)
     update();
 }
 
+void FlatSpeedButton::setText(const QString &text)
+{
+    QToolButton::setText(text);
+    fitCaption();
+}
+
+void FlatSpeedButton::setBaseWidth(int width)
+{
+    m_baseWidth = width;
+    setFixedWidth(width);
+    fitCaption();
+}
+
+void FlatSpeedButton::fitCaption()
+{
+    // A glyph-only button keeps the size it was given.
+    if (text().isEmpty())
+        return;
+    const int wanted = QFontMetrics(font()).horizontalAdvance(withoutMnemonic(text())) + 20;
+    setFixedWidth(qMax(m_baseWidth, wanted));
+}
+
 QSize FlatSpeedButton::sizeHint() const
 {
-    return {65, 26};
+    return {m_baseWidth, 26};
 }
 
 bool FlatSpeedButton::captionFits() const

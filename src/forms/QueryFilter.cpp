@@ -32,11 +32,10 @@ void setParameters(Query &query, const QVariantMap &own, const QVariantMap &crit
 
 } // namespace
 
-QueryFilter::Outcome QueryFilter::apply(Query &table, const QList<FilterCriterion> &criteria,
-                                        const QString &dateFormat)
+QueryFilter::Outcome QueryFilter::apply(Query &table, const QList<FilterCriterion> &criteria)
 {
     const QVariantMap ParametersValues = ownParameters(table);
-    FilterStatement statement(table.sql(), table, SqlDialect::of(table.database()), dateFormat);
+    FilterStatement statement(table.sql(), table, SqlDialect::of(table.database()));
     try {
         for (const FilterCriterion &c : criteria)
             statement.add(c);

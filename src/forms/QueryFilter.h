@@ -16,6 +16,5 @@ class QueryFilter
 public:
     enum class Outcome { Applied, InvalidDate, Rejected };
 
-    static Outcome apply(Query &table, const QList<FilterCriterion> &criteria,
-                         const QString &dateFormat);
+    static Outcome apply(Query &table, const QList<FilterCriterion> &criteria);
 };

@@ -234,6 +234,7 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Grava()
 {
+    m_shownRecord.clear();
     try {
         RecordTransaction::save(*MainTable, OnCommit);
     } catch (const RecordChangedError &e) {
@@ -320,6 +321,19 @@ void TF_DetailGrid5::showEvent(QShowEvent *event)
         ErrorGuard::run([this] { OnShow(); });
     if (SaveObjectsNow)
         ErrorGuard::run([this] { lockReadOnly(); });
+    m_shownRecord = recordText();
+    m_shownPending = MainTable && MainTable->updatesPending();
+}
+
+QStringList TF_DetailGrid5::recordText() const
+{
+    QStringList text;
+    if (!MainTable || !MainTable->isActive() || !MainTable->hasCurrent())
+        return text;
+    for (int i = 0; i < MainTable->fieldCount(); ++i)
+        text << (MainTable->value(MainTable->field(i).name).isNull() ? QStringLiteral("\x01null")
+                                                                     : MainTable->value(MainTable->field(i).name).toString());
+    return text;
 }
 
 void TF_DetailGrid5::lockReadOnly()
@@ -396,6 +410,12 @@ bool TF_DetailGrid5::FormClose()
     if (!MainTable->cachedUpdates()
         || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
+    // What the window filled in itself when it showed is no change of the operator's: closing
+    // without typing anything asks nothing and keeps nothing.
+    if (!m_shownRecord.isEmpty() && recordText() == m_shownRecord && MainTable->updatesPending() == m_shownPending) {
+        Cancela();
+        return true;
+    }
     switch (Dialogs::ask(IDS_1(), Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
     case Dialogs::Yes:
         Grava();

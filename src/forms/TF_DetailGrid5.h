@@ -103,6 +103,9 @@ private:
     void undoReadOnlyLock();
     // The close question; false keeps the window open.
     bool FormClose();
+    // The current record's values as text, to tell whether anything changed since the window
+    // showed it.
+    QStringList recordText() const;
     QAction *menuItem(QMenu *menu, const QString &name, const QKeySequence &shortcut);
 
     SavedObjectList SavedObjects;
@@ -110,4 +113,8 @@ private:
     EnterKeyNavigator *m_enter = nullptr;
     QWidget *m_client = nullptr;
     bool m_placed = false;
+    // The record as the window showed it (after its own show handler filled it in), and whether
+    // changes were pending then; cleared by a save, whose failure is worth the question.
+    QStringList m_shownRecord;
+    bool m_shownPending = false;
 };

@@ -236,7 +236,7 @@ void TF_FiltroGlobal2::prepare(const Query &MTable)
 void TF_FiltroGlobal2::applyTo(Query &MTable)
 {
     Q_Criterio->checkBrowseMode();
-    switch (QueryFilter::apply(MTable, criterionRows(), ShortDateFormat::pattern())) {
+    switch (QueryFilter::apply(MTable, criterionRows())) {
     case QueryFilter::Outcome::Applied:
         OK = true;
         break;

@@ -70,8 +70,7 @@ QList<ReportLayout::Column> TF_Listagem5::columnsOf(const DataGrid &grid, GridKi
         ReportLayout::Column column;
         column.field = model->fieldOfColumn(logical);
         column.title = model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
-        // A hidden section has no width of its own left; it prints at the grid's default.
-        column.width = hidden ? header->defaultSectionSize() : header->sectionSize(logical);
+        column.width = grid.columnWidthOf(logical);
         const int field = data->fieldIndex(column.field);
         column.rightAligned = field >= 0 && isNumeric(data->field(field).type, kind);
         columns.append(column);

@@ -59,7 +59,7 @@ FlatSpeedButton *ToolBarFrame::addButton(const QString &name, FlatSpeedButton::G
     auto *b = new FlatSpeedButton(glyph, ToolBar1);
     b->setObjectName(name);
     if (width > 0)
-        b->setFixedWidth(width);
+        b->setBaseWidth(width);
     addWidget(b);
     return b;
 }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -15,7 +16,9 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                     | QAbstractItemView::EditKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setFixedWidth(14);
+    // The row numbers' column as wide as the largest number it shows (row 10 needs two digits, a
+    // lot of a thousand heads four).
+    verticalHeader()->setMinimumWidth(14);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -226,6 +229,32 @@ void DataGrid::moveToNextCell(Walk walk)
 QString DataGrid::currentField() const
 {
     return m_model ? m_model->fieldOfColumn(currentIndex().column()) : QString();
+}
+
+QList<int> DataGrid::shownColumns() const
+{
+    QList<int> columns;
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            columns.append(logical);
+    }
+    return columns;
+}
+
+int DataGrid::columnWidthOf(int column) const
+{
+    QHeaderView *header = horizontalHeader();
+    if (!header->isSectionHidden(column))
+        return header->sectionSize(column);
+    // The header keeps a hidden section's width to itself and gives it back when the section
+    // shows again: shown and hidden once more, unseen by the view, the header is as it was.
+    const QSignalBlocker quiet(header);
+    header->showSection(column);
+    const int width = header->sectionSize(column);
+    header->hideSection(column);
+    return width;
 }
 
 void DataGrid::setColumnVisibleByField(const QString &field, bool visible)

@@ -31,6 +31,11 @@ public:
     void moveToNextCell(Walk walk);
     QString currentField() const;
     void setColumnVisibleByField(const QString &field, bool visible);
+    // The model's columns the grid shows, left to right as they stand.
+    QList<int> shownColumns() const;
+    // The width of a column in pixels, also of a hidden one: the width it had, or was given,
+    // while hidden (a hidden section itself measures 0).
+    int columnWidthOf(int column) const;
 
 Q_SIGNALS:
     void titleClicked(const QString &field, int column);

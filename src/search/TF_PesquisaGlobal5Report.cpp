@@ -404,17 +404,20 @@ QStringList TF_PesquisaGlobal5Report::acceptedValues() const
     QStringList values;
     if (!m_query->isActive() || m_query->isEmpty())
         return values;
+    // Each value as the list shows it (dates dd/mm/yyyy, the desktop's decimal separator): the
+    // caller puts it where a person reads or types it.
+    const auto shown = [this, column](int row) { return m_query->displayText(row, column); };
     if (!m_multi) {
         if (m_query->hasCurrent())
-            values.append(m_query->valueAt(m_query->currentRow(), column).toString());
+            values.append(shown(m_query->currentRow()));
         return values;
     }
     if (m_query->recordCount() == 1)
-        return {m_query->valueAt(0, column).toString()};
+        return {shown(0)};
     const int sel = m_query->fieldIndex(m_selField);
     for (int row = 0; row < m_query->recordCount(); ++row) {
         if (m_query->valueAt(row, sel).toString() == u"1"_s)
-            values.append(m_query->valueAt(row, column).toString());
+            values.append(shown(row));
     }
     return values;
 }

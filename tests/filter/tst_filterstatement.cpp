@@ -15,8 +15,6 @@ Q_DECLARE_METATYPE(FilterCriterion)
 
 namespace {
 
-const QString dateFormat = u"dd/MM/yyyy"_s;
-
 // A list window's query: the lot is the query's own parameter, the sort a title click's tail.
 const QStringList listSql = {
     u"SELECT * FROM ("_s,
@@ -104,11 +102,11 @@ void TestFilterStatement::operatorsAreListedSorted()
 void TestFilterStatement::criterionLines()
 {
     auto list = openList();
-    FilterStatement s(list->sql(), *list, SqlDialect::of(list->database()), dateFormat);
+    FilterStatement s(list->sql(), *list, SqlDialect::of(list->database()));
     s.add(criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s));
     s.add(criterion(u"OU"_s, u" peso2 "_s, u"MAIOR"_s, u"100"_s));
     s.add(criterion(u"E"_s, u"TERMINAL"_s, u"NULO"_s, u"ignored"_s));
-    s.add(criterion(u"E"_s, u"DATA_BAIXA"_s, u"ENTRE"_s, u"01/03/2024"_s, u"05/03/2024"_s));
+    s.add(criterion(u"E"_s, u"DATA_BAIXA"_s, u"ENTRE"_s, u"1/3/2024"_s, u"05/03/24"_s));
     s.add(criterion(u"E"_s, u"ID"_s, u"DENTRO"_s, u" 1, 3 "_s));
     const QStringList expected = listSql.mid(0, 4) + QStringList{
         u"/* Clausula WHERE */"_s,
@@ -131,7 +129,7 @@ void TestFilterStatement::markerOnTheFirstLineIsNoMarker()
 {
     auto list = openList();
     const QStringList sql = {u"/* Clausula WHERE */ SELECT 1 AS \"ID\" FROM VELOR_PEC.CARCACA_PESAGEM"_s};
-    FilterStatement s(sql, *list, SqlDialect::of(list->database()), dateFormat);
+    FilterStatement s(sql, *list, SqlDialect::of(list->database()));
     QCOMPARE(s.lines(), sql);
     QCOMPARE(s.testStatement().last(), u"WHERE 1 = 0"_s);
 }
@@ -184,7 +182,7 @@ void TestFilterStatement::applies()
     QFETCH(QList<FilterCriterion>, criteria);
     QFETCH(QList<int>, expected);
     auto list = openList();
-    QCOMPARE(QueryFilter::apply(*list, criteria, dateFormat), QueryFilter::Outcome::Applied);
+    QCOMPARE(QueryFilter::apply(*list, criteria), QueryFilter::Outcome::Applied);
     QVERIFY(list->isActive());
     QCOMPARE(ids(*list), expected);
     QCOMPARE(list->param(u"ID_LOTE"_s).toInt(), 7);
@@ -198,11 +196,10 @@ void TestFilterStatement::applies()
 void TestFilterStatement::dateAfterAnEmptyList()
 {
     auto list = openList();
-    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"ID"_s, u"IGUAL"_s, u"99"_s)}, dateFormat),
+    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"ID"_s, u"IGUAL"_s, u"99"_s)}),
              QueryFilter::Outcome::Applied);
     QCOMPARE(list->recordCount(), 0);
-    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"DATA_BAIXA"_s, u"ENTRE"_s, u"01/03/2024"_s, u"05/03/2024"_s)},
-                                dateFormat),
+    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"DATA_BAIXA"_s, u"ENTRE"_s, u"01/03/2024"_s, u"05/03/2024"_s)}),
              QueryFilter::Outcome::Applied);
     QCOMPARE(ids(*list), (QList<int>{2, 1}));
 }
@@ -232,10 +229,10 @@ void TestFilterStatement::refused()
     QFETCH(FilterCriterion, bad);
     QFETCH(QueryFilter::Outcome, outcome);
     auto list = openList();
-    QVERIFY(QueryFilter::apply(*list, {criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s)}, dateFormat)
+    QVERIFY(QueryFilter::apply(*list, {criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s)})
             == QueryFilter::Outcome::Applied);
     const QStringList filtered = list->sql();
-    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"ID"_s, u"MAIOR"_s, u"0"_s), bad}, dateFormat), outcome);
+    QCOMPARE(QueryFilter::apply(*list, {criterion(u"E"_s, u"ID"_s, u"MAIOR"_s, u"0"_s), bad}), outcome);
     QCOMPARE(list->sql(), filtered);
     QVERIFY(list->isActive());
     QCOMPARE(ids(*list), (QList<int>{4, 2}));
@@ -244,9 +241,9 @@ void TestFilterStatement::refused()
 void TestFilterStatement::removingTheFilterKeepsTheSort()
 {
     auto list = openList();
-    QVERIFY(QueryFilter::apply(*list, {criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s)}, dateFormat)
+    QVERIFY(QueryFilter::apply(*list, {criterion(u"E"_s, u"PESO1"_s, u"MAIOR"_s, u"100"_s)})
             == QueryFilter::Outcome::Applied);
-    QCOMPARE(QueryFilter::apply(*list, {}, dateFormat), QueryFilter::Outcome::Applied);
+    QCOMPARE(QueryFilter::apply(*list, {}), QueryFilter::Outcome::Applied);
     QCOMPARE(list->sql(), listSql.mid(0, 4) + listSql.mid(5));
     QCOMPARE(ids(*list), (QList<int>{4, 3, 2, 1}));
 }

@@ -1069,15 +1069,15 @@ void TestForms::translations()
     struct Expected
     {
         int language;
-        QString localiza, altera, sair, exclui, listagem, editorSair, singleSair, sim, cancela;
+        QString localiza, altera, sair, exclui, listagem, editorSair, singleSair, sim, cancela, grava, pesquisa;
     };
     const Expected table[] = {
         {1, u"&Localiza"_s, u"&Altera"_s, u"&Sair"_s, u"Deseja excluir registro?"_s, u"Listagem "_s, u"&Sair"_s,
-         u"&Sair"_s, u"&Sim"_s, u"Cancela"_s},
-        {2, u"En&contra"_s, u"&Edita"_s, u"&Salir"_s, u"Desea borrar el registro?"_s, u"Listado"_s, u"&Salir"_s,
-         u"&Salir"_s, u"&Sí"_s, u"Cancelar"_s},
-        {3, u"&Find"_s, u"&Edit"_s, u"E&xit"_s, u"Do you delete record?"_s, u"Report"_s, u"E&xit"_s, u"E&xit"_s,
-         u"&Yes"_s, u"Cancel"_s},
+         u"&Sair"_s, u"&Sim"_s, u"Cancela"_s, u"&Grava"_s, u"&Pesquisa"_s},
+        {2, u"En&contra"_s, u"&Edita"_s, u"&Salir"_s, u"¿Desea borrar el registro?"_s, u"Listado"_s, u"&Salir"_s,
+         u"&Salir"_s, u"&Sí"_s, u"Cancelar"_s, u"&Graba"_s, u"&Busca"_s},
+        {3, u"&Find"_s, u"&Edit"_s, u"E&xit"_s, u"Delete the record?"_s, u"Report"_s, u"E&xit"_s, u"E&xit"_s,
+         u"&Yes"_s, u"Cancel"_s, u"&Save"_s, u"&Search"_s},
     };
     for (const Expected &e : table) {
         languages->setActiveLanguage(e.language);
@@ -1091,12 +1091,14 @@ void TestForms::translations()
         QCOMPARE(single.B_Sair->text(), e.singleSair);
         { const QString sim = QCoreApplication::translate("Dialogs", "&Sim"); QCOMPARE(sim, e.sim); }
         { const QString cancela = QCoreApplication::translate("Dialogs", "Cancela"); QCOMPARE(cancela, e.cancela); }
-        // Empty cells keep the Portuguese text.
-        QCOMPARE(editor.B_Grava->text(), u"&Grava"_s);
-        QCOMPARE(list.B_Pesquisa_Principal->text(), u"&Pesquisa"_s);
+        // No Portuguese word left in another language.
+        QCOMPARE(editor.B_Grava->text(), e.grava);
+        QCOMPARE(list.B_Pesquisa_Principal->text(), e.pesquisa);
     }
     languages->setActiveLanguage(2);
-    QCOMPARE(TF_DetailGrid5::IDS_1(), u"Desea gravar el registro?"_s);
+    QCOMPARE(TF_DetailGrid5::IDS_1(), u"Datos modificados. ¿Desea grabar el registro?"_s);
+    languages->setActiveLanguage(3);
+    QCOMPARE(TF_DetailGrid5::IDS_1(), u"The data has changed. Save the record?"_s);
 }
 
 void TestForms::toolbarLook()

@@ -5,6 +5,8 @@
 #include "forms/TF_Listagem5.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
+#include "platform/LanguageDispatcher.h"
+#include "platform/PrintLocale.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -109,6 +111,8 @@ private Q_SLOTS:
     void memoGrowsDownwards();
     void inconsistencyReportPrints();
     void previewSavesPdf();
+    void printedTextsFollowTheLanguage();
+    void rowNumbersFitTheirColumn();
 
 private:
     std::unique_ptr<TDataModule_Library> m_dm;
@@ -212,6 +216,9 @@ void ReportsTest::listingFromGrid()
         QCOMPARE(text.rect.left(), heading.rect.left());
         QCOMPARE(text.rect.width(), heading.rect.width());
         QCOMPARE(bool(text.alignment & Qt::AlignRight), rightAligned.at(i));
+        // Every column at its own width, the hidden one included.
+        const int width = QList<int>{60, 150, 90}.at(f.data.fieldIndex(fields.at(i)));
+        QCOMPARE(heading.rect.width(), ReportLayout::millimetres(width));
     }
     QCOMPARE(listing.columnHeader.items().first().rect.left(), ReportLayout::millimetres(1));
     QCOMPARE(listing.orientation(), QPageLayout::Portrait);
@@ -425,10 +432,62 @@ void ReportsTest::previewSavesPdf()
     QFile pdf(path + u".pdf"_s);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
-    QCOMPARE(scripted->shown.size(), 1);
-    QVERIFY2(scripted->shown.first().text.startsWith(u"Não foi possível gravar o arquivo "_s),
-             qPrintable(scripted->shown.first().text));
-    QCOMPARE(scripted->shown.first().kind, Dialogs::Kind::Warning);
+    // The first save says where the file went; the second, that it could not be written.
+    QCOMPARE(scripted->shown.size(), 2);
+    QCOMPARE(scripted->shown.first().kind, Dialogs::Kind::Information);
+    QCOMPARE(scripted->shown.first().text,
+             u"Arquivo gravado em %1."_s.arg(QDir::toNativeSeparators(QFileInfo(path + u".pdf"_s).absoluteFilePath())));
+    QVERIFY2(scripted->shown.last().text.startsWith(u"Não foi possível gravar o arquivo "_s),
+             qPrintable(scripted->shown.last().text));
+    QCOMPARE(scripted->shown.last().kind, Dialogs::Kind::Warning);
+}
+
+// Printed dates and numbers follow the language of the session, not the process's locale (C
+// under a service): one locale per language, and dates dd/mm/yyyy in all three.
+void ReportsTest::printedTextsFollowTheLanguage()
+{
+    const QLocale process;
+    QLocale::setDefault(QLocale::c());
+    LanguageDispatcher languages;
+    const auto restore = qScopeGuard([&] {
+        languages.setActiveLanguage(1);
+        QLocale::setDefault(process);
+    });
+    const struct
+    {
+        int language;
+        const char *number;
+    } cases[] = {{1, "12.094,50"}, {2, "12.094,50"}, {3, "12,094.50"}};
+    for (const auto &c : cases) {
+        languages.setActiveLanguage(c.language);
+        QCOMPARE(PrintLocale::number(12094.5, 2), QString::fromLatin1(c.number));
+        QCOMPARE(PrintLocale::date(QDate(2026, 3, 5)), u"05/03/2026"_s);
+        QCOMPARE(PrintLocale::dateTime(QDateTime(QDate(2026, 12, 15), QTime(10, 46, 14))), u"15/12/2026 10:46"_s);
+
+        // A listing's numbers go the same way.
+        DataSet rows;
+        rows.addField(u"PESO"_s, QMetaType::Double);
+        rows.setDisplayFormat(u"PESO"_s, u"#,##0.00"_s);
+        rows.open();
+        rows.append();
+        rows.setValue(u"PESO"_s, 12094.5);
+        rows.post();
+        QCOMPARE(rows.displayText(0, 0, PrintLocale::locale()), QString::fromLatin1(c.number));
+    }
+}
+
+// A grid's row numbers are read whole however many rows it has.
+void ReportsTest::rowNumbersFitTheirColumn()
+{
+    GridFixture f(111);
+    f.grid.resize(400, 300);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    const QHeaderView *rows = f.grid.verticalHeader();
+    QVERIFY2(rows->width() >= rows->fontMetrics().horizontalAdvance(u"111"_s),
+             qPrintable(QString::number(rows->width())));
 }
 
 QTEST_MAIN(ReportsTest)

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -64,6 +65,7 @@ private Q_SLOTS:
 
     void results_data();
     void results();
+    void valuesAsListed();
     void activeFilter();
     void activeInConditionOnly();
     void openFailureGivesNothing_data();
@@ -175,6 +177,34 @@ void TestPesquisaGlobal5Report::results()
         QCOMPARE(*result, expected);
     QVERIFY(!dialog.query()->isActive());
     QVERIFY(isDefault(dialog.parametrosPesquisa));
+}
+
+// A date and a decimal come back as the list shows them, not as the driver hands them over.
+void TestPesquisaGlobal5Report::valuesAsListed()
+{
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(desktop); });
+    TestDatabase::exec(u"CREATE TABLE pesq_values (codigo integer, peso numeric(12,3), abate date)"_s);
+    const auto drop = qScopeGuard([] { TestDatabase::exec(u"DROP TABLE pesq_values"_s); });
+    TestDatabase::exec(u"INSERT INTO pesq_values (codigo, peso, abate) VALUES (1, 1234.5, '2026-03-15')"_s);
+    TestDatabase::exec(u"INSERT INTO pesq_values (codigo, peso, abate) VALUES (2, 98.125, '2026-03-01')"_s);
+    for (const int resultField : {2, 3}) {
+        TF_PesquisaGlobal5Report dialog;
+        dialog.parametrosPesquisa.Sql =
+            u"SELECT 0 AS SEL, codigo AS \"Código\", peso AS \"Peso\", abate AS \"Abate\" FROM pesq_values"_s;
+        dialog.parametrosPesquisa.utilizaMultiplasSelecao = true;
+        dialog.parametrosPesquisa.ResultField = resultField;
+        whenShown(&dialog, [&] {
+            child<QToolButton>(&dialog, u"b_SelecionarTodos"_s)->click();
+            child<QPushButton>(&dialog, u"B_OK"_s)->click();
+        });
+        const std::optional<QStringList> result = dialog.Open();
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(result);
+        QCOMPARE(*result, resultField == 2 ? QStringList{u"1.234,5"_s, u"98,125"_s}
+                                           : QStringList{u"15/03/2026"_s, u"01/03/2026"_s});
+    }
 }
 
 void TestPesquisaGlobal5Report::activeFilter()

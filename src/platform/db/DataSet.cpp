@@ -320,9 +320,9 @@ QVariant DataSet::valueAt(int row, int column) const
     return m_rows.at(row).values.value(column);
 }
 
-QString DataSet::displayText(int row, int column) const
+QString DataSet::displayText(int row, int column, const QLocale &locale) const
 {
-    return DisplayFormat::format(valueAt(row, column), m_fields.value(column).displayFormat);
+    return DisplayFormat::format(valueAt(row, column), m_fields.value(column).displayFormat, locale);
 }
 
 void DataSet::beginNewRecord(int at)

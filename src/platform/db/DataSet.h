@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -104,7 +105,8 @@ public:
 
     // Any row.
     QVariant valueAt(int row, int column) const;
-    QString displayText(int row, int column) const;
+    // The value as the grid shows it, numbers in the locale given (the process's by default).
+    QString displayText(int row, int column, const QLocale &locale = QLocale()) const;
 
     // Edits.
     void insert(); // a new record before the current one

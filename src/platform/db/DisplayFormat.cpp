@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-QString DisplayFormat::formatNumber(double value, const QString &mask)
+QString DisplayFormat::formatNumber(double value, const QString &mask, const QLocale &locale)
 {
     const int dot = int(mask.indexOf(QLatin1Char('.')));
     const QString integerPart = dot < 0 ? mask : mask.left(dot);
@@ -14,7 +14,6 @@ QString DisplayFormat::formatNumber(double value, const QString &mask)
     const int minDigits = int(integerPart.count(QLatin1Char('0')));
     const bool group = integerPart.contains(QLatin1Char(','));
 
-    const QLocale locale;
     // Halves round away from zero, as people expect of a weight.
     const double scaled = std::round(std::fabs(value) * std::pow(10.0, decimals));
     QString digits = QString::number(scaled, 'f', 0);
@@ -60,7 +59,7 @@ QDateTime DisplayFormat::toDateTime(const QVariant &value)
     }
 }
 
-QString DisplayFormat::format(const QVariant &value, const QString &mask)
+QString DisplayFormat::format(const QVariant &value, const QString &mask, const QLocale &locale)
 {
     if (value.isNull())
         return {};
@@ -73,10 +72,10 @@ QString DisplayFormat::format(const QVariant &value, const QString &mask)
     case QMetaType::Float: {
         const double d = value.toDouble();
         if (!mask.isEmpty())
-            return formatNumber(d, mask);
+            return formatNumber(d, mask, locale);
         if (d == std::floor(d) && std::fabs(d) < 1e15)
             return QString::number(qint64(d));
-        return QLocale().toString(d, 'g', 15);
+        return locale.toString(d, 'g', 15);
     }
     case QMetaType::QDateTime:
     case QMetaType::QDate: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -8,8 +9,8 @@
 // digit shown when significant, "," thousands grouping, "." the decimal point. Separators
 // follow the locale.
 namespace DisplayFormat {
-QString format(const QVariant &value, const QString &mask);
-QString formatNumber(double value, const QString &mask);
+QString format(const QVariant &value, const QString &mask, const QLocale &locale = QLocale());
+QString formatNumber(double value, const QString &mask, const QLocale &locale = QLocale());
 // A date held as QDateTime, QDate or text ("yyyy-MM-dd HH:mm:ss" or ISO); invalid when none.
 QDateTime toDateTime(const QVariant &value);
 } // namespace DisplayFormat

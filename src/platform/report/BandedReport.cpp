@@ -3,12 +3,13 @@
 #include "ReportUnits.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PrintLocale.h"
+#include "platform/SavedFile.h"
 #include "platform/db/DataSet.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -70,7 +71,8 @@ int BandedReport::render(QPagedPaintDevice &device)
     ReportBand::Context context;
     context.width = width;
     context.dataSet = m_dataSet;
-    context.issued = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    context.issued = QDateTime::currentDateTime();
+    context.locale = PrintLocale::locale();
     const double footerTop = area.height() - pageFooter.height();
 
     double y = 0;
@@ -144,16 +146,17 @@ void BandedReport::preview(QWidget *parent, const QString &title, const QString 
     if (auto *bar = dialog.findChild<QToolBar *>()) {
         QAction *save = bar->addAction(saveText);
         connect(save, &QAction::triggered, &dialog, [this, &dialog] {
-            QString name = Dialogs::instance().saveFileName({}, QStringLiteral("PDF (*.pdf)"), &dialog);
+            const QString name = SavedFile::ask({}, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), &dialog);
             if (name.isEmpty())
                 return;
-            if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-                name += QStringLiteral(".pdf");
             QString error;
-            if (!savePdf(name, &error))
+            if (!savePdf(name, &error)) {
                 Dialogs::warning(
                     QCoreApplication::translate("Dialogs", "Não foi possível gravar o arquivo %1: %2").arg(name, error),
                     &dialog);
+                return;
+            }
+            SavedFile::tell(name, &dialog);
         });
     }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

@@ -2,6 +2,7 @@
 
 #include "ReportUnits.h"
 
+#include "platform/PrintLocale.h"
 #include "platform/db/DataSet.h"
 
 #include <QPainter>
@@ -109,10 +110,12 @@ QString ReportBand::textOf(const ReportItem &item, const Context &context) const
         if (!context.dataSet || context.row < 0)
             return {};
         const int field = context.dataSet->fieldIndex(item.field);
-        return field < 0 ? QString() : context.dataSet->displayText(context.row, field);
+        return field < 0 ? QString() : context.dataSet->displayText(context.row, field, context.locale);
     }
     case ReportItem::Kind::DateTime:
-        return context.issued;
+        return PrintLocale::dateTime(context.issued);
+    case ReportItem::Kind::Date:
+        return PrintLocale::date(context.issued.date());
     case ReportItem::Kind::PageNumber:
         return QString::number(context.page);
     case ReportItem::Kind::Image:

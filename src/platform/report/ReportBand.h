@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QRectF>
 #include <QString>
 
@@ -17,7 +19,8 @@ QFont reportFont(double points, bool bold = false, bool italic = false);
 // top-left corner.
 struct ReportItem
 {
-    enum class Kind { Label, DataText, Memo, Image, Rule, DateTime, PageNumber };
+    // DateTime and Date print when the report was issued, with or without the time of day.
+    enum class Kind { Label, DataText, Memo, Image, Rule, DateTime, Date, PageNumber };
     // A band-aligned item ignores its left edge and width and takes the band's whole width.
     enum class BandAlign { None, Left, Right };
 
@@ -72,7 +75,8 @@ public:
         const DataSet *dataSet = nullptr;
         int row = -1;
         int page = 1;
-        QString issued; // date and time of issue
+        QDateTime issued;
+        QLocale locale; // of the values printed: the printed documents' locale
     };
     void paint(QPainter &painter, const Context &context) const;
 
