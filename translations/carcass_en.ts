@@ -157,7 +157,7 @@
     <message>
         <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>
         <source>Gênero</source>
-        <translation>Kind</translation>
+        <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/carcass/WeighingGridCsv.cpp" line="16"/>

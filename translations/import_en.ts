@@ -137,7 +137,7 @@
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
         <source>Pecuarista</source>
-        <translation>Cattle Farmer</translation>
+        <translation>Cattle Owner</translation>
     </message>
     <message>
         <location filename="../src/carcass/TF_CarcacaPesagemImportarArquivo.cpp" line="130"/>
@@ -239,7 +239,7 @@
     <message>
         <location filename="../src/carcass/WeighingFileReader.cpp" line="209"/>
         <source>Atenção! Campo %1 inválido</source>
-        <translation>Attention! Field %1 invalid</translation>
+        <translation>Attention! The field %1 is invalid</translation>
     </message>
     <message>
         <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
@@ -265,6 +265,61 @@
         <location filename="../src/carcass/WeighingFileReader.cpp" line="301"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>Attention! The imported lot number %1 differs from the selected Lot %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Sequência Abate</source>
+        <translation>Slaughter Sequence</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Gênero</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Peso 1</source>
+        <translation>Weight 1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Peso 2</source>
+        <translation>Weight 2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Animal Selecionado</source>
+        <translation>Selected Animal</translation>
     </message>
 </context>
 </TS>

@@ -239,7 +239,7 @@
     <message>
         <location filename="../src/carcass/WeighingFileReader.cpp" line="209"/>
         <source>Atenção! Campo %1 inválido</source>
-        <translation>¡Atención! Campo %1 inválido</translation>
+        <translation>¡Atención! El campo %1 no es válido</translation>
     </message>
     <message>
         <location filename="../src/carcass/WeighingFileReader.cpp" line="284"/>
@@ -265,6 +265,61 @@
         <location filename="../src/carcass/WeighingFileReader.cpp" line="301"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>¡Atención! El número del lote importado %1 es diferente del Lote seleccionado %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Sequência Abate</source>
+        <translation>Secuencia Faena</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Peso 1</source>
+        <translation>Peso 1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Peso 2</source>
+        <translation>Peso 2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/WeighingFileReader.cpp" line="1"/>
+        <source>Animal Selecionado</source>
+        <translation>Animal Seleccionado</translation>
     </message>
 </context>
 </TS>

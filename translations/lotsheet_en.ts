@@ -76,8 +76,8 @@
     </message>
     <message>
         <location filename="../src/carcass/LotSheetReport.cpp" line="88"/>
-        <source>Fornecedor:</source>
-        <translation>Supplier:</translation>
+        <source>Pecuarista:</source>
+        <translation>Cattle Owner:</translation>
     </message>
     <message>
         <location filename="../src/carcass/LotSheetReport.cpp" line="90"/>

@@ -76,8 +76,8 @@
     </message>
     <message>
         <location filename="../src/carcass/LotSheetReport.cpp" line="88"/>
-        <source>Fornecedor:</source>
-        <translation>Proveedor:</translation>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
     </message>
     <message>
         <location filename="../src/carcass/LotSheetReport.cpp" line="90"/>

@@ -64,14 +64,22 @@ QByteArray CsvExport::write(const QStringList &header, const QList<QVariantList>
 
 QByteArray CsvExport::fromModel(const QAbstractItemModel &model, const QLocale &locale)
 {
-    QStringList header;
+    QList<int> columns;
     for (int c = 0; c < model.columnCount(); ++c)
+        columns.append(c);
+    return fromModel(model, locale, columns);
+}
+
+QByteArray CsvExport::fromModel(const QAbstractItemModel &model, const QLocale &locale, const QList<int> &columns)
+{
+    QStringList header;
+    for (int c : columns)
         header.append(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     QList<QVariantList> rows;
     rows.reserve(model.rowCount());
     for (int r = 0; r < model.rowCount(); ++r) {
         QVariantList row;
-        for (int c = 0; c < model.columnCount(); ++c) {
+        for (int c : columns) {
             const QModelIndex index = model.index(r, c);
             const QVariant edit = model.data(index, Qt::EditRole);
             row.append(edit.isValid() ? edit : model.data(index, Qt::DisplayRole));

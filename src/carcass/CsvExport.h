@@ -26,7 +26,8 @@ public:
     // The header row and the rows, as the bytes of the file.
     static QByteArray write(const QStringList &header, const QList<QVariantList> &rows, const QLocale &locale);
 
-    // The columns the model shows, under their captions, every row (the values behind the
-    // display, so that numbers stay numbers).
+    // The model's `columns` (every one when not given), under their captions, every row (the
+    // values behind the display, so that numbers stay numbers).
     static QByteArray fromModel(const QAbstractItemModel &model, const QLocale &locale);
+    static QByteArray fromModel(const QAbstractItemModel &model, const QLocale &locale, const QList<int> &columns);
 };

@@ -1,6 +1,7 @@
 #include "ImportCheckListDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SavedFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +19,8 @@ ImportCheckListDialog::ImportCheckListDialog(const QString &text, QWidget *paren
     list = new QPlainTextEdit(this);
     list->setObjectName(QStringLiteral("list"));
     list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Every problem read whole, however long its line.
+    list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setPlainText(text);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -37,11 +39,14 @@ ImportCheckListDialog::ImportCheckListDialog(const QString &text, QWidget *paren
 
 void ImportCheckListDialog::save()
 {
-    const QString path = Dialogs::instance().saveFileName(windowTitle(), QStringLiteral("*.txt"), this);
+    const QString path = SavedFile::ask(windowTitle(), QStringLiteral("*.txt"), QStringLiteral("txt"), this);
     if (path.isEmpty())
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(list->toPlainText().toUtf8() + '\n') < 0
-        || !file.commit())
+        || !file.commit()) {
         Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
+        return;
+    }
+    SavedFile::tell(path, this);
 }

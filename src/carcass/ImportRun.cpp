@@ -26,7 +26,7 @@ namespace {
     throw UserError(ImportRun::tr("Linha %1: falta o valor de \"%2\", que não foi importado do arquivo nem "
                                   "configurado como padrão.")
                         .arg(lineNumber)
-                        .arg(field));
+                        .arg(WeighingFileReader::fieldCaption(field)));
 }
 
 double required(const QVariant &value, const QString &field, int lineNumber)
@@ -296,6 +296,22 @@ void ImportRun::writePhase(const QStringList &lines)
     BulkInsert imports(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO"), importColumns());
     carcasses.beforeStatement = step;
     imports.beforeStatement = step;
+    // The bar moves as the rows go out, a statement's worth at a time: the carcasses, then their
+    // import rows, each half of the work.
+    qsizetype carcassRows = 0;
+    qsizetype importRows = 0;
+    const auto tell = [&] {
+        if (progress)
+            progress(int((carcassRows + importRows) / 2), count);
+    };
+    carcasses.progress = [&](qsizetype written) {
+        carcassRows = written;
+        tell();
+    };
+    imports.progress = [&](qsizetype written) {
+        importRows = written;
+        tell();
+    };
     for (int i = 0; i < count; ++i) {
         PendingCarcass &c = m_pending[i];
         c.idCarcacaPesagem = keys.at(i);
@@ -310,8 +326,6 @@ void ImportRun::writePhase(const QStringList &lines)
                      c.selecionadoReclassificacao.isEmpty() ? QVariant() : QVariant(c.selecionadoReclassificacao)});
     }
     carcasses.flush();
-    if (progress)
-        progress(count / 2, count);
     imports.flush();
 
     step();

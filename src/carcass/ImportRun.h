@@ -68,7 +68,8 @@ public:
     ImportRun(const QSqlDatabase &db, Lot lot);
     ~ImportRun();
 
-    // Position and maximum of the progress: lines in the first phase, carcasses in the second.
+    // Position and maximum of the progress: lines in the first phase, carcasses in the second
+    // (told as each statement's rows are written).
     std::function<void(int position, int maximum)> progress;
     // Runs before each statement of the write phase, numbered from 1 (tests make one fail).
     std::function<void(int statement)> beforeWrite;

@@ -82,7 +82,7 @@ void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
         m_header.date = QDate::fromString(query.value(1).toString().left(10), Qt::ISODate);
     m_header.lotNumber = query.value(2).toLongLong();
     m_header.sequence = query.value(3).toLongLong();
-    m_header.supplier = query.value(4).toString();
+    m_header.cattleOwner = query.value(4).toString();
     m_header.received = int(query.value(5).toDouble());
     m_header.weighed = query.value(6).toInt();
     m_header.dead = int(query.value(7).toDouble());
@@ -96,7 +96,8 @@ void LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
         QStringLiteral("  FROM VELOR_PEC.CARCACA_PESAGEM C"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"),
-        QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"),
+        // The carcass typification, not the destination (TIPIFICACAO_GADO, the grid's "Destino").
+        QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_CARCACA T ON T.ID_TIPIFICACAO_CARCACA = C.ID_TIPIFICACAO_CARCACA"),
         QStringLiteral(" WHERE C.ID_LOTE_ABATE = :id_lote_abate"),
         QStringLiteral(" ORDER BY C.CARCACA1, C.ID_CARCACA_PESAGEM"),
     }.join(QLatin1Char('\n'));

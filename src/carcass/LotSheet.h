@@ -23,7 +23,7 @@ public:
         QDate date;
         qint64 lotNumber = 0;
         qint64 sequence = 0;
-        QString supplier;
+        QString cattleOwner;
         int received = 0;
         int weighed = 0;
         int dead = 0;

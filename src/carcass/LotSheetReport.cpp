@@ -1,9 +1,8 @@
 #include "LotSheetReport.h"
 
+#include "platform/PrintLocale.h"
 #include "platform/db/DataSet.h"
-#include "session/ShortDateFormat.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,10 +14,11 @@ namespace {
 constexpr double PageWidth = 190;
 constexpr double LineHeight = 4;
 constexpr double HistogramHeight = 72;
+constexpr double LabelLane = 3.5; // millimetres per lane of class names over the chart
 
 QString weightText(const Decimal &value)
 {
-    return QLocale().toString(value.rounded(2).toDouble(), 'f', 2);
+    return PrintLocale::number(value.rounded(2).toDouble(), 2);
 }
 
 struct TableColumn
@@ -83,10 +83,10 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     };
     field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
     pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
-    field(QStringLiteral("lbData"), tr("Data:"), ShortDateFormat::toText(h.date), 0, 17, 25);
+    field(QStringLiteral("lbData"), tr("Data:"), PrintLocale::date(h.date), 0, 17, 25);
     field(QStringLiteral("lbLote"), tr("Lote:"), QStringLiteral("%1 / %2").arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
-    field(QStringLiteral("lbFornecedor"), tr("Fornecedor:"), h.supplier, 0, 22, 25);
-    pageHeader.item(QStringLiteral("lbFornecedor"))->rect.setWidth(160);
+    field(QStringLiteral("lbPecuarista"), tr("Pecuarista:"), h.cattleOwner, 0, 22, 25);
+    pageHeader.item(QStringLiteral("lbPecuarista"))->rect.setWidth(160);
     field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 38);
     field(QStringLiteral("lbPesadas"), tr("Pesadas:"), QString::number(h.weighed), 70, 27, 17);
     field(QStringLiteral("lbMortas"), tr("Mortas:"), QString::number(h.dead), 125, 27, 15);
@@ -216,7 +216,23 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(reportFont(7));
     const QList<LotSheet::Bin> bins = sheet.histogram();
-    const QRectF plot(px(12), px(7), px(width - 16), px(height - 16));
+    const double left = px(12);
+    const double plotWidth = px(width - 16);
+    const double low = bins.isEmpty() ? 0 : bins.first().lower.toDouble();
+    const double high = bins.isEmpty() ? 1 : bins.last().upper.toDouble();
+    const auto xOf = [&](double kg) { return left + (kg - low) / (high - low) * plotWidth; };
+    const QList<ClassLabel> labels = bins.isEmpty() ? QList<ClassLabel>()
+                                                    : classLabels(sheet.byClass(), low, high,
+                                                                  QFontMetricsF(painter.font(), &image),
+                                                                  xOf, left, left + plotWidth, px(1));
+    int lanes = 0;
+    for (const ClassLabel &l : labels)
+        lanes = std::max(lanes, l.lane + 1);
+    // The class names stand in lanes over the chart, as many as they need, above the room the
+    // tallest bar's count takes.
+    const double countRoom = px(4);
+    const double plotTop = px(2) + std::max(1, lanes) * px(LabelLane) + countRoom;
+    const QRectF plot(left, plotTop, plotWidth, px(height - 9) - plotTop);
     QPen axisPen(Qt::black);
     axisPen.setWidthF(px(0.25));
     painter.setPen(axisPen);
@@ -227,9 +243,6 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
         return image;
     }
 
-    const double low = bins.first().lower.toDouble();
-    const double high = bins.last().upper.toDouble();
-    const auto xOf = [&](double kg) { return plot.left() + (kg - low) / (high - low) * plot.width(); };
     int most = 1;
     for (const LotSheet::Bin &b : bins)
         most = std::max(most, b.count);
@@ -271,12 +284,12 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
                 painter.setPen(Qt::black);
                 painter.drawLine(QPointF(xOf(kg), plot.bottom()), QPointF(xOf(kg), plot.bottom() + px(1)));
                 painter.drawText(QRectF(xOf(kg) - px(10), plot.bottom() + px(1.2), px(20), px(4)), Qt::AlignHCenter | Qt::AlignTop,
-                                 QLocale().toString(kg, 'f', kg == std::floor(kg) ? 0 : 1));
+                                 PrintLocale::number(kg, kg == std::floor(kg) ? 0 : 1));
             }
         }
     }
 
-    // The weight classes' bounds within the range, dashed, each named by its class.
+    // The weight classes' bounds within the range, dashed, one line per bound.
     QPen boundPen(QColor(190, 30, 30));
     boundPen.setWidthF(px(0.3));
     boundPen.setStyle(Qt::DashLine);
@@ -292,19 +305,65 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
             painter.setPen(boundPen);
             painter.drawLine(QPointF(xOf(kg), plot.top()), QPointF(xOf(kg), plot.bottom()));
         }
-        const double from = std::max(low, g.lower.toDouble());
-        const double to = std::min(high, g.upper.toDouble());
-        if (from < to) {
-            painter.setPen(QColor(190, 30, 30));
-            // Cut to its span, so that narrow classes do not print over each other; the totals
-            // above name them in full.
-            const QRectF span(xOf(from), 0, xOf(to) - xOf(from), px(6));
-            painter.drawText(span, Qt::AlignCenter,
-                             painter.fontMetrics().elidedText(g.name, Qt::ElideRight, int(span.width() - px(1))));
-        }
+    }
+    // One label per range, naming every class of that range.
+    painter.setPen(QColor(190, 30, 30));
+    for (const ClassLabel &l : labels) {
+        const double y = plot.top() - countRoom - (l.lane + 1) * px(LabelLane);
+        painter.drawText(QRectF(l.left, y, l.right - l.left, px(LabelLane)), Qt::AlignCenter, l.text);
     }
     painter.setPen(Qt::black);
     painter.drawText(QRectF(plot.left(), plot.bottom() + px(5), plot.width(), px(4)), Qt::AlignRight | Qt::AlignTop,
                      tr("Peso da carcaça (kg)"));
     return image;
+}
+
+QList<LotSheetReport::ClassLabel> LotSheetReport::classLabels(const QList<LotSheet::Group> &classes, double low,
+                                                              double high, const QFontMetricsF &metrics,
+                                                              const std::function<double(double)> &xOf,
+                                                              double minX, double maxX, double gap)
+{
+    // Classes of different species often share a range ("NOVILHA MÉDIA" and "VACA LEVE"): one
+    // label names them all.
+    QList<std::pair<std::pair<double, double>, QStringList>> ranges;
+    for (const LotSheet::Group &g : classes) {
+        if (g.name.isEmpty())
+            continue;
+        const double from = std::max(low, g.lower.toDouble());
+        const double to = std::min(high, g.upper.toDouble());
+        if (from >= to)
+            continue;
+        auto it = std::find_if(ranges.begin(), ranges.end(), [&](const auto &r) {
+            return r.first == std::pair{g.lower.toDouble(), g.upper.toDouble()};
+        });
+        if (it == ranges.end()) {
+            ranges.append({{g.lower.toDouble(), g.upper.toDouble()}, {}});
+            it = ranges.end() - 1;
+        }
+        if (!it->second.contains(g.name))
+            it->second.append(g.name);
+    }
+    // Centred over its range, kept inside the chart, and put in the lowest lane where it
+    // overlaps no other label: names that would print over each other are stacked.
+    QList<ClassLabel> labels;
+    const double room = maxX - minX;
+    for (const auto &[range, names] : std::as_const(ranges)) {
+        ClassLabel label;
+        label.text = names.join(QStringLiteral(" / "));
+        // Only a name wider than the whole chart is shortened.
+        label.text = metrics.elidedText(label.text, Qt::ElideRight, room);
+        const double textWidth = metrics.horizontalAdvance(label.text) + gap;
+        const double centre = (xOf(std::max(low, range.first)) + xOf(std::min(high, range.second))) / 2;
+        label.left = std::clamp(centre - textWidth / 2, minX, std::max(minX, maxX - textWidth));
+        label.right = label.left + textWidth;
+        for (label.lane = 0;; ++label.lane) {
+            const bool free = std::none_of(labels.cbegin(), labels.cend(), [&](const ClassLabel &other) {
+                return other.lane == label.lane && other.left < label.right && label.left < other.right;
+            });
+            if (free)
+                break;
+        }
+        labels.append(label);
+    }
+    return labels;
 }

@@ -4,7 +4,10 @@
 
 #include "platform/report/BandedReport.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+
+#include <functional>
 #include <memory>
 
 class DataSet;
@@ -20,6 +23,21 @@ public:
 
     // The histogram as painted on the sheet, `width` x `height` millimetres at `dotsPerMm`.
     static QImage histogramImage(const LotSheet &sheet, double width, double height, double dotsPerMm = 12);
+
+    // A label over the histogram naming the classes of one weight range, from `left` to `right`
+    // (in the chart's units) in lane `lane` (0 nearest the bars).
+    struct ClassLabel
+    {
+        QString text;
+        double left = 0;
+        double right = 0;
+        int lane = 0;
+    };
+    // The labels of `classes` whose range meets [low, high]: one per range, kept between `minX`
+    // and `maxX`, stacked in lanes where they would overlap (`gap` apart at least).
+    static QList<ClassLabel> classLabels(const QList<LotSheet::Group> &classes, double low, double high,
+                                         const QFontMetricsF &metrics, const std::function<double(double)> &xOf,
+                                         double minX, double maxX, double gap);
 
 private:
     void buildFirstPage(const LotSheet &sheet);

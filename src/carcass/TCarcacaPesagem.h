@@ -16,7 +16,7 @@ struct TCarcacaPesagem
     QVariant id_qualidade_carcaca;
     QVariant id_idade;
     QVariant id_endereco_almoxarifado;
-    QVariant peso1; // text, "," as the decimal separator
+    QVariant peso1; // the file's text, "," or "." before the decimals
     QVariant peso2;
     QString registro_selecionado_reclassificacao_idade;
 };

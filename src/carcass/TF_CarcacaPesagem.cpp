@@ -30,6 +30,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
+#include "platform/SavedFile.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -97,14 +98,6 @@ QLabel *totalLabel(QWidget *parent, const QString &name)
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(110);
     return label;
-}
-
-// The window's own buttons take the width of their caption in the language shown.
-void fitCaption(FlatSpeedButton *button)
-{
-    QString caption = button->text();
-    caption.remove(QLatin1Char('&'));
-    button->setFixedWidth(qMax(65, QFontMetrics(button->font()).horizontalAdvance(caption) + 20));
 }
 
 QLabel *captionLabel(QWidget *parent, const QString &name)
@@ -186,14 +179,17 @@ void TF_CarcacaPesagem::bFichaLoteClick()
 
 void TF_CarcacaPesagem::bExportarCsvClick()
 {
-    const QString path = Dialogs::instance().saveFileName(tr("Exportar Pesagens"), tr("Planilha CSV (*.csv)"), this);
+    const QString path = SavedFile::ask(tr("Exportar Pesagens"), tr("Planilha CSV (*.csv)"), QStringLiteral("csv"), this);
     if (path.isEmpty())
         return;
+    // What the grid shows: "Destino B" only where the company uses band B.
+    const QByteArray csv = CsvExport::fromModel(*DBGrid1->dataModel(), locale(), DBGrid1->shownColumns());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CsvExport::fromModel(*DBGrid1->dataModel(), locale())) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) < 0 || !file.commit()) {
         Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
+        return;
     }
+    SavedFile::tell(path, this);
 }
 
 void TF_CarcacaPesagem::buildHeader()
@@ -321,8 +317,6 @@ void TF_CarcacaPesagem::buildGrid()
     for (int i = 0; i < int(std::size(widths)); ++i)
         DBGrid1->horizontalHeader()->resizeSection(i, widths[i]);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    // A lot has hundreds of heads: room for three-digit row numbers.
-    DBGrid1->verticalHeader()->setFixedWidth(DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6);
     connect(DBGrid1, &DataGrid::titleClicked, this,
             [this](const QString &, int column) { ErrorGuard::run([this, column] { CliqueTitulo(DBGrid1, column); }); });
     static_cast<QVBoxLayout *>(clientArea()->layout())->addWidget(DBGrid1, 1);
@@ -401,19 +395,14 @@ void TF_CarcacaPesagem::retranslateUi()
     Exclui1->setText(B_Exclui->text());
     B_Localiza->setToolTip(tr("Carrega o lote"));
     SpeedButton3->setText(closeCaption());
-    fitCaption(SpeedButton3);
     showLotSituation();
     bGerarCarcacas->setText(tr("&Gerar Carcaças"));
     AtualizaBotaoImportar();
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
-    fitCaption(bGerarCarcacas);
-    fitCaption(bConfigurarImportacao);
     bFichaLote->setText(tr("Fic&ha do Lote"));
     bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
-    fitCaption(bFichaLote);
     bExportarCsv->setText(tr("Exportar CS&V"));
     bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
-    fitCaption(bExportarCsv);
     SpeedButton1->setToolTip(tr("Pesquisa o lote (F3)"));
 
     const QList<QPair<const char *, QString>> captions{
@@ -750,7 +739,6 @@ void TF_CarcacaPesagem::applyLotState()
 {
     m_state = std::make_unique<LotViewState>(LotViewState::inputFrom(idLoteAbate(), *MainTable, *Q_loteAbate));
     SpeedButton3->setText(closeCaption());
-    fitCaption(SpeedButton3);
     SpeedButton3->setEnabled(m_state->closeEnabled());
     DBGrid1->setReadOnly(m_state->gridReadOnly());
     for (const QString &field : readOnlyFields) {
@@ -782,7 +770,6 @@ void TF_CarcacaPesagem::showLotSituation()
 void TF_CarcacaPesagem::AtualizaBotaoImportar()
 {
     bImportarCarcaca->setText(importCaption());
-    fitCaption(bImportarCarcaca);
 }
 
 void TF_CarcacaPesagem::MainTableAfterOpen()

@@ -4,6 +4,7 @@
 #include "WeighingWeight.h"
 
 #include "platform/Errors.h"
+#include "session/ShortDateFormat.h"
 
 #include <QFile>
 #include <QLocale>
@@ -182,7 +183,12 @@ Decimal WeighingFileReader::toWeight(const QVariant &text, int lineNumber)
     // One separator at most: "1.231,5" has two and is no weight.
     if (plain.count(QLatin1Char('.')) > 1)
         notANumber(value, lineNumber);
-    const std::optional<Decimal> weight = Decimal::fromString(plain, WeighingWeight::scale);
+    std::optional<Decimal> weight;
+    try {
+        weight = Decimal::fromString(plain, WeighingWeight::scale);
+    } catch (const Error &) {
+        // More digits than a weight holds: the same refusal as any other text that is no weight.
+    }
     if (!weight)
         notANumber(value, lineNumber);
     return *weight;
@@ -206,7 +212,8 @@ void WeighingFileReader::read(const QString &line, int lineNumber, TCarcacaPesag
         try {
             readField(slot, line, lineNumber, record);
         } catch (const Error &e) {
-            throw UserError(tr("Atenção! Campo %1 inválido").arg(slot.name) + QLatin1Char('\r') + e.message());
+            throw UserError(tr("Atenção! Campo %1 inválido").arg(fieldCaption(slot.name)) + QLatin1Char('\r')
+                            + e.message());
         }
     }
 }
@@ -215,17 +222,33 @@ QString WeighingFileReader::fieldName(Coded field)
 {
     switch (field) {
     case Coded::Especie:
-        return QStringLiteral("Gênero");
+        return fieldCaption(QStringLiteral("Gênero"));
     case Coded::Destino:
-        return QStringLiteral("Destino");
+        return fieldCaption(QStringLiteral("Destino"));
     case Coded::Tipificacao:
-        return QStringLiteral("Tipificação");
+        return fieldCaption(QStringLiteral("Tipificação"));
     case Coded::Qualidade:
-        return QStringLiteral("Qualidade");
+        return fieldCaption(QStringLiteral("Qualidade"));
     case Coded::Idade:
         break;
     }
-    return QStringLiteral("Idade");
+    return fieldCaption(QStringLiteral("Idade"));
+}
+
+QString WeighingFileReader::fieldCaption(const QString &name)
+{
+    // The names a layout may hold, as the configuration stores them.
+    static const char *const names[] = {
+        QT_TR_NOOP("Sequência Abate"), QT_TR_NOOP("Gênero"),     QT_TR_NOOP("Destino"),
+        QT_TR_NOOP("Tipificação"),     QT_TR_NOOP("Qualidade"),  QT_TR_NOOP("Idade"),
+        QT_TR_NOOP("Peso 1"),          QT_TR_NOOP("Peso 2"),     QT_TR_NOOP("Data Abate"),
+        QT_TR_NOOP("Lote Abate"),      QT_TR_NOOP("Animal Selecionado"),
+    };
+    for (const char *known : names) {
+        if (name == QString::fromUtf8(known))
+            return tr(known);
+    }
+    return name;
 }
 
 void WeighingFileReader::readField(const FieldSlot &slot, const QString &line, int lineNumber,
@@ -249,10 +272,6 @@ void WeighingFileReader::readField(const FieldSlot &slot, const QString &line, i
 
     const QString text = m_layout.csv() ? ExtraiCampoCsv(line, slot.posicaoCsv)
                                         : ExtraiCampoFixo(line, slot.posicaoInicial, slot.posicaoFinal);
-    const auto weight = [&text] {
-        QString w = text;
-        return w.replace(QLatin1Char('.'), QLatin1Char(','));
-    };
     if (slot.name == sequencia)
         record.sequencia_abate = text;
     else if (slot.name == selecionado)
@@ -269,9 +288,9 @@ void WeighingFileReader::readField(const FieldSlot &slot, const QString &line, i
     else if (slot.name == idade)
         record.id_idade = m_dePara(Coded::Idade, text);
     else if (slot.name == peso1)
-        record.peso1 = weight();
+        record.peso1 = text;
     else if (slot.name == peso2)
-        record.peso2 = weight();
+        record.peso2 = text;
     else if (slot.name == dataAbate)
         record.data_abate = checkedDate(text, lineNumber);
     else if (slot.name == loteAbate)
@@ -282,13 +301,12 @@ QVariant WeighingFileReader::checkedDate(const QString &text, int lineNumber) co
 {
     if (text.isEmpty())
         throw UserError(tr("Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação"));
-    // The short date format of the Brazilian settings; one-digit days and months are accepted.
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
+    const QDate date = ShortDateFormat::fromText(text);
     if (!date.isValid())
         throw UserError(tr("Linha %1: \"%2\" não é uma data válida.").arg(lineNumber).arg(text));
     if (date != m_lot.data)
         throw UserError(tr("Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2")
-                            .arg(text, m_lot.data.toString(QStringLiteral("dd/MM/yyyy"))));
+                            .arg(text, ShortDateFormat::toText(m_lot.data)));
     return date;
 }
 

@@ -53,8 +53,12 @@ public:
         double lote = 0;
     };
 
-    // The layout's name of a coded field ("Gênero", "Destino", ...).
+    // The name of a coded field as the operator reads it (fieldCaption of "Gênero", ...).
     static QString fieldName(Coded field);
+    // A layout field's name as the operator reads it, in the language shown ("Data Abate" is
+    // "Slaughter Date" in English); the stored layout keeps the Portuguese names. A name the
+    // import does not know is given back as it is.
+    static QString fieldCaption(const QString &name);
 
     WeighingFileReader(Layout layout, Defaults defaults, LotRef lot, DePara dePara);
 

@@ -6,8 +6,10 @@
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 namespace {
 
@@ -58,7 +60,22 @@ QByteArray WeighingGridCsv::lot(const QSqlDatabase &db, double idLoteAbate, cons
     weighings.setSql(CarcacaPesagemQueries::mainTable(SqlDialect::of(db)));
     weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
     weighings.open();
+    QList<DataSetModel::Column> shown = columns();
+    if (!showsDestinoB(db, idLoteAbate))
+        shown.removeIf([](const DataSetModel::Column &c) { return c.field == QLatin1String("DESCRICAO_DESTINO_B"); });
     DataSetModel model(&weighings);
-    model.setColumns(columns());
+    model.setColumns(shown);
     return CsvExport::fromModel(model, locale);
+}
+
+bool WeighingGridCsv::showsDestinoB(const QSqlDatabase &db, double idLoteAbate)
+{
+    QSqlQuery q = SqlStatement::exec(db,
+                                     QStringLiteral("SELECT P.UTILIZA_DESCLASSIFICACAO_BANDA FROM VELOR_PEC.LOTE_ABATE L"
+                                                    " JOIN VELOR_PEC.ORDEM_COMPRA_GADO O"
+                                                    "   ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                                                    " JOIN VELOR_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+                                                    " WHERE L.ID_LOTE_ABATE = :id_lote_abate"),
+                                     {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    return q.next() && q.value(0).toDouble() != 0;
 }

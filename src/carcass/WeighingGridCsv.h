@@ -17,6 +17,8 @@ public:
     // The grid's captions, left to right, in the language shown.
     static QStringList captions();
 
-    // The lot's weighings as the grid lists them.
+    // The lot's weighings as the grid lists them, in the columns it shows.
     static QByteArray lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale);
+    // Whether the grid shows "Destino B" for the lot: its company's parameters use band B.
+    static bool showsDestinoB(const QSqlDatabase &db, double idLoteAbate);
 };

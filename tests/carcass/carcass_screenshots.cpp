@@ -1,11 +1,15 @@
 // Grabs the carcass weighing window and its dialogs on the demo data set into PNG files, so
 // that their layout can be looked at: carcass_screenshots [folder [language]] (default /tmp,
-// 1 Portuguese; 2 Spanish, 3 English). Without a display it draws offscreen; under xvfb-run
-// it uses the X server's fonts and style, as a person would see the window.
+// 1 Portuguese; 2 Spanish, 3 English, whose files end in _es and _en). Without a display it
+// draws offscreen; under xvfb-run it uses the X server's fonts and style, as a person would see
+// the window.
 #include "erp/ErpDatabase.h"
 
 #include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/ImportCheckListDialog.h"
+#include "carcass/TF_CarcacaPesagemConfigurar.h"
 #include "carcass/TF_CarcacaPesagemDetalhe.h"
+#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TNumEdit.h"
 #include "session/DataModuleLibrary.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,10 +33,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString s_folder;
+QString s_suffix;
 
 void save(QWidget *w, const QString &name)
 {
-    const QString path = QDir(s_folder).filePath(name);
+    QString file = name;
+    file.insert(file.lastIndexOf(u'.'), s_suffix);
+    const QString path = QDir(s_folder).filePath(file);
     if (w->grab().save(path))
         std::printf("%s\n", qPrintable(path));
     else
@@ -83,6 +91,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     s_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"/tmp"_s;
     const int language = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
+    s_suffix = language == 2 ? u"_es"_s : language == 3 ? u"_en"_s : QString();
 
     QSqlDatabase db = erp::openSqlite(u"demo"_s, QString());
     erp::createSchema(db);
@@ -111,6 +120,28 @@ int main(int argc, char **argv)
     {
         auto w = windowOnLot(3);
         save(w.get(), u"carcass_closed_lot.png"_s);
+    }
+    {
+        auto w = windowOnLot(2);
+        TF_CarcacaPesagemImportarArquivo import(*w);
+        import.show();
+        settle();
+        save(&import, u"carcass_import.png"_s);
+        ImportCheckListDialog list(u"Linhas 3, 7, 9 [%1]: "_s.arg(u"Gênero"_s)
+                                   + QStringList(12, u"Atenção! Campo Lote Abate inválido"_s).join(u"; "_s),
+                                   nullptr);
+        list.show();
+        settle();
+        save(&list, u"carcass_check_list.png"_s);
+        whenModal([](QWidget *modal) {
+            save(modal, u"carcass_configure.png"_s);
+            if (auto *pages = modal->findChild<QTabWidget *>(u"PageControl1"_s))
+                pages->setCurrentIndex(1);
+            settle();
+            save(modal, u"carcass_configure_fields.png"_s);
+            modal->hide();
+        });
+        TF_CarcacaPesagemConfigurar::run(*w);
     }
     // Company 2 shows side B and records dead animals; its lot 7 has one dead in transport.
     dm.SetEmpresa(2);

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deadAnimalCountsAtTheKeyboard_data();
     void deadAnimalCountsAtTheKeyboard();
+    void deadAnimalCountsLeftUntouchedAskNothing();
     void deleteAWeighing_data();
     void deleteAWeighing();
     void newFromTheMenuIsRefused();
@@ -377,25 +378,28 @@ void TestCarcacaPesagem::csvExportOfTheGrid()
     auto w = openWindow();
     typeLot(*w, 1);
     const QTemporaryDir scratch;
+    // Typed without an extension: ".csv" is added, and the operator told where the file went.
     const QString path = scratch.filePath(u"lot.csv"_s);
-    m_env->dialogs->files = {path, scratch.filePath(u"missing/lot.csv"_s)};
+    m_env->dialogs->files = {scratch.filePath(u"lot"_s), scratch.filePath(u"missing/lot.csv"_s)};
     auto *exportButton = button(w.get(), u"bExportarCsv"_s);
     exportButton->click();
-    QCOMPARE(m_env->dialogs->texts(), QStringList());
+    QCOMPARE(m_env->dialogs->texts(),
+             QStringList{u"Arquivo gravado em %1."_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);
-    QVERIFY2(rows.first().startsWith(u"Gênero;Número;Peso1;"_s), qPrintable(rows.first()));
+    // The columns the grid shows: this company does not use side B, whose column is hidden.
+    QCOMPARE(rows.first(), u"Gênero;Número;Peso1;Número;Peso2;Total;Destino;Qualidade;Classificação"_s);
 
     exportButton->click();
-    QCOMPARE(m_env->dialogs->texts().size(), 1);
-    QVERIFY2(m_env->dialogs->texts().first().startsWith(u"Não foi possível gravar o arquivo "_s),
-             qPrintable(m_env->dialogs->texts().first()));
+    QCOMPARE(m_env->dialogs->texts().size(), 2);
+    QVERIFY2(m_env->dialogs->texts().last().startsWith(u"Não foi possível gravar o arquivo "_s),
+             qPrintable(m_env->dialogs->texts().last()));
     exportButton->click(); // cancelled: no file queued
-    QCOMPARE(m_env->dialogs->texts().size(), 1);
+    QCOMPARE(m_env->dialogs->texts().size(), 2);
 }
 
 void TestCarcacaPesagem::refusedLots_data()
@@ -1052,6 +1056,29 @@ void TestCarcacaPesagem::closeWithDeadAnimalCounts()
     QCOMPARE(scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 1);
     QCOMPARE(scalar(u"SELECT QTDE_MORTOS_SEQUESTRO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), 0);
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
+}
+
+// The counts the window fills in are no change of the operator's: leaving at once asks nothing.
+void TestCarcacaPesagem::deadAnimalCountsLeftUntouchedAskNothing()
+{
+    Reference r;
+    r.informarAnimaisMortos = 1;
+    reference(r);
+    lot(1, m_env->today, 10, {}, 0, 1);
+    weighing({1, 1, 80.0, 81.0, 1, 101, 4});
+    weighing({2, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    whenModal(u"F_LoteAbateQuantidadeMortos"_s, [&](QWidget *modal) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!modal->isVisible());
+    });
+    m_env->dialogs->answers = {Dialogs::Yes};
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY(modalStepsRan());
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Deseja Encerrar o Lote?"_s});
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QVERIFY(scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
 }
 
 void TestCarcacaPesagem::deadAnimalCountsRefusedKeepTheLotOpen()

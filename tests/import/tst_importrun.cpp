@@ -13,18 +13,22 @@
 #include "carcass/TF_CarcacaPesagem.h"
 #include "carcass/TF_CarcacaPesagemImportarArquivo.h"
 #include "forms/FlatSpeedButton.h"
-#include "platform/LanguageDispatcher.h"
 #include "platform/DataGrid.h"
 #include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
+#include "session/DataModuleLibrary.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Query.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void importsFile();
+    void writeProgressMovesInChunks();
     void reclassification_data();
     void reclassification();
     void refusedRuns_data();
@@ -63,6 +68,7 @@ private Q_SLOTS:
     void checkThroughWindow();
     void dialogAtTheKeyboard_data();
     void dialogAtTheKeyboard();
+    void checkListWrapsLongLines();
 
 private:
     ImportRun::Lot m_lot;
@@ -130,6 +136,32 @@ void tst_ImportRun::importsFile()
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE_ARQUIVO"_s).toInt(), 1);
     QCOMPARE(value(u"SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(),
              threeAnimals.join(u"\r\n"_s) + u"\r\n"_s);
+}
+
+// A file of thousands of lines moves the bar while its rows are written, not 0, half, full.
+void tst_ImportRun::writeProgressMovesInChunks()
+{
+    constexpr int animals = 1600;
+    lot(2, m_env->today, animals);
+    QStringList lines;
+    for (int i = 1; i <= animals; ++i)
+        lines << u"%1;1;A;150.5;"_s.arg(i) << u"%1;1;A;150.25;"_s.arg(i);
+    ImportRun run(TDataModule_Library::database(), ImportFixture::lot(2, m_env->today));
+    QList<int> writing;
+    run.progress = [&](int position, int maximum) {
+        if (run.reachedWritePhase())
+            writing << position;
+        QCOMPARE(maximum, run.reachedWritePhase() ? animals : int(lines.size()));
+    };
+    QCOMPARE(run.run(lines), animals);
+    QStringList told;
+    for (int p : std::as_const(writing))
+        told << QString::number(p);
+    QVERIFY2(std::is_sorted(writing.cbegin(), writing.cend()), qPrintable(told.join(u' ')));
+    QCOMPARE(writing.first(), 0);
+    QCOMPARE(writing.last(), animals);
+    const auto between = std::count_if(writing.cbegin(), writing.cend(), [](int p) { return p > 0 && p < animals; });
+    QVERIFY2(between >= 2, qPrintable(told.join(u' ')));
 }
 
 void tst_ImportRun::reclassification_data()
@@ -345,6 +377,14 @@ void tst_ImportRun::checkThroughWindow()
     whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
         auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
         QCOMPARE(dialog->bVerificar->text(), u"&Verificar Arquivo"_s);
+        // The toolbar's captions fit their buttons in every language.
+        LanguageDispatcher *languages = DataModule_Library->siLangDispatcher_Main;
+        for (const int language : {2, 3, 1}) {
+            languages->setActiveLanguage(language);
+            QCoreApplication::processEvents();
+            for (FlatSpeedButton *b : {dialog->bVerificar, dialog->bImportar})
+                QVERIFY2(b->captionFits(), qPrintable(u"%1 in language %2"_s.arg(b->text()).arg(language)));
+        }
         dialog->ed_Arquivo->setText(file->path);
         whenModal(u"ImportCheckListDialog"_s, [&](QWidget *list) {
             listed = static_cast<ImportCheckListDialog *>(list)->list->toPlainText().split(u'\n');
@@ -411,5 +451,18 @@ void tst_ImportRun::dialogAtTheKeyboard()
     QCOMPARE(walk, QStringList(4, u"ed_Arquivo"_s));
     QCOMPARE(duplicates.join(u"; "_s), QString());
 }
+
+// A problem longer than the list is wide is read whole, on several lines, without scrolling.
+void tst_ImportRun::checkListWrapsLongLines()
+{
+    const QString problem = u"Linha 7 [Gênero]: "_s + QStringList(40, u"sem de para: 99"_s).join(u", "_s);
+    ImportCheckListDialog dialog(problem, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.list->horizontalScrollBar()->maximum(), 0);
+    // A plain text layout measures its height in lines: the one problem takes several.
+    QVERIFY(dialog.list->document()->documentLayout()->documentSize().height() > 1);
+}
+
 QTEST_MAIN(tst_ImportRun)
 #include "tst_importrun.moc"

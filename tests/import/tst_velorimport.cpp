@@ -31,6 +31,8 @@ Run runImport(const QStringList &arguments, const QString &locale = QStringLiter
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
+    // As under a service: no session of a desktop around it.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELOR_IMPORT), arguments);
     if (!p.waitForFinished(60000)) {
@@ -267,15 +269,22 @@ void tst_VelorImport::importsFile()
     const int animals = count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s);
     QVERIFY(animals > 0);
     QVERIFY2(run.output.startsWith(u"velor-import: %1 carcaça(s) importada(s)"_s.arg(animals)), qPrintable(run.output));
+    // Not a terminal: plain progress lines, each the command's own, nothing rewritten in place.
     QVERIFY2(run.errors.contains(u"lendo"_s) && run.errors.contains(u"gravando"_s), qPrintable(run.errors));
+    QVERIFY2(!run.errors.contains(u'\r'), qPrintable(run.errors));
+    for (const QString &line : run.errors.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(QRegularExpression(u"^velor-import: (lendo|gravando) \\d+/\\d+ \\(\\d+%\\)$"_s).match(line).hasMatch(),
+                 qPrintable(line));
     QCOMPARE(count(u"SELECT PESAGENS_IMPORTADAS FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 6"_s), 1);
 
     // The lot's weighings as the grid lists them, with the grid's captions and "," decimals.
+    // Named without an extension: ".csv" is added, and the summary says where the file went.
     const QString csv = m_dir.filePath(u"lot.csv"_s);
     QStringList exportOnly = arguments(QString());
     exportOnly.removeLast();
-    const Run exported = runImport(exportOnly << u"--csv"_s << csv, u"pt_BR.UTF-8"_s);
+    const Run exported = runImport(exportOnly << u"--csv"_s << m_dir.filePath(u"lot"_s), u"pt_BR.UTF-8"_s);
     QVERIFY2(exported.exitCode == 0, qPrintable(exported.errors));
+    QVERIFY2(exported.output.contains(csv), qPrintable(exported.output));
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -300,6 +309,22 @@ void tst_VelorImport::importsFile()
                                " WHERE ID_LOTE_ABATE = 6"_s).toDouble();
     QVERIFY(total > 0);
     QVERIFY2(page.contains(u"Lot Sheet"_s) && page.contains(QLocale(u"en_US"_s).toString(total, 'f', 2)), qPrintable(page));
+    const QString today = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+    QVERIFY2(page.contains(QRegularExpression(u"Issued:\\s+"_s + QRegularExpression::escape(today))), qPrintable(page));
+
+    // In Portuguese under the C locale of a service: Portuguese numbers and dates all the same,
+    // and not a word from Qt on the error stream.
+    const Run portuguese = runImport(exportOnly.mid(0, exportOnly.size() - 2) << u"--language"_s << u"1"_s);
+    QVERIFY2(portuguese.exitCode == 0, qPrintable(portuguese.errors));
+    QVERIFY2(portuguese.errors.isEmpty(), qPrintable(portuguese.errors));
+    QProcess portugueseText;
+    portugueseText.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(portugueseText.waitForFinished(30000) && portugueseText.exitCode() == 0);
+    const QString pagina = QString::fromUtf8(portugueseText.readAllStandardOutput());
+    QVERIFY2(pagina.contains(u"Ficha do Lote"_s) && pagina.contains(QLocale(u"pt_BR"_s).toString(total, 'f', 2)),
+             qPrintable(pagina));
+    QVERIFY2(pagina.contains(QRegularExpression(u"Emissão:\\s+"_s + QRegularExpression::escape(today))),
+             qPrintable(pagina));
 }
 
 QTEST_GUILESS_MAIN(tst_VelorImport)

@@ -3,9 +3,11 @@
 #include "ErrorMessage.h"
 
 #include "carcass/WeighingFileReader.h"
+#include "platform/LanguageDispatcher.h"
 #include "platform/Errors.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void weights_data();
     void weights();
     void largeInputs();
+    void fieldNamesInTheLanguageShown();
 };
 
 void tst_WeighingFileReader::decode_data()
@@ -121,7 +124,7 @@ void tst_WeighingFileReader::csvLine()
     reader.read(u"10;2;231.5; X;"_s, 1, record);
     QCOMPARE(record.sequencia_abate.toString(), u"10"_s);
     QCOMPARE(record.id_especie_gado.toDouble(), 1.0);
-    QCOMPARE(record.peso1.toString(), u"231,5"_s);
+    QCOMPARE(record.peso1.toString(), u"231.5"_s); // as the file holds it
     QCOMPARE(WeighingFileReader::toWeight(record.peso1, 1), Decimal::fromUnits(231500, 3));
     // Kept as read: " X" is not "X".
     QCOMPARE(record.registro_selecionado_reclassificacao_idade, u" X"_s);
@@ -190,6 +193,10 @@ void tst_WeighingFileReader::fieldMessages_data()
                                   << prefix.arg(u"Data Abate"_s)
             + u"Atenção! Data Abate Importada 14/03/2026 é diferente da Data de Abate do Lote selecioando 15/03/2026"_s;
     QTest::newRow("date matches") << u"Data Abate"_s << u"15/3/2026"_s << QString();
+    QTest::newRow("date with a two-digit year") << u"Data Abate"_s << u"15/03/26"_s << QString();
+    QTest::newRow("date with a three-digit year")
+        << u"Data Abate"_s << u"15/03/026"_s
+        << prefix.arg(u"Data Abate"_s) + u"Linha 3: \"15/03/026\" não é uma data válida."_s;
     QTest::newRow("lot missing") << u"Lote Abate"_s << QString()
                                  << prefix.arg(u"Lote Abate"_s)
             + u"Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação"_s;
@@ -223,7 +230,11 @@ void tst_WeighingFileReader::weights_data()
     QTest::newRow("comma") << u"231,5"_s << qint64(231500);
     QTest::newRow("blanks around") << u" 98,125 "_s << qint64(98125);
     QTest::newRow("whole") << u"300"_s << qint64(300000);
-    QTest::newRow("grouped") << u"1,231,5"_s << qint64(-1);
+    QTest::newRow("point") << u"231.5"_s << qint64(231500);
+    QTest::newRow("two commas") << u"1,231,5"_s << qint64(-1);
+    QTest::newRow("grouped") << u"1.234,5"_s << qint64(-1);
+    QTest::newRow("twenty digits") << u"12345678901234567890"_s << qint64(-1);
+    QTest::newRow("twenty digits after the comma") << u"1,2345678901234567890"_s << qint64(1235);
     QTest::newRow("empty") << QString() << qint64(-1);
     QTest::newRow("word") << u"abc"_s << qint64(-1);
 }
@@ -259,6 +270,23 @@ void tst_WeighingFileReader::largeInputs()
     fixed.read(QString(100000, u'1'), 1, record);
     QCOMPARE(record.sequencia_abate.toString().size(), 11);
     QVERIFY2(timer.elapsed() < 10000, "large inputs must be read in seconds");
+}
+
+// The stored layout names its fields in Portuguese; the messages name them in the language shown.
+void tst_WeighingFileReader::fieldNamesInTheLanguageShown()
+{
+    LanguageDispatcher languages;
+    const auto back = qScopeGuard([&] { languages.setActiveLanguage(1); });
+    const WeighingFileReader reader = csvReader({{u"Lote Abate"_s, 2, 0, 0}}, 2);
+    TCarcacaPesagem record;
+    for (const auto &[language, start] : {std::pair{3, u"Attention! The field Slaughter Lot is invalid\r"_s},
+                                         std::pair{2, u"¡Atención! El campo Lote Faena no es válido\r"_s}}) {
+        languages.setActiveLanguage(language);
+        const QString message = failure([&] { reader.read(u"10;8"_s, 3, record); });
+        QVERIFY2(message.startsWith(start), qPrintable(message));
+        QCOMPARE(WeighingFileReader::fieldName(WeighingFileReader::Coded::Especie),
+                 language == 3 ? u"Species"_s : u"Género"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WeighingFileReader)

@@ -7,6 +7,7 @@
 #include "carcass/LotSheetReport.h"
 #include "platform/Errors.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/report/ReportBand.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -49,6 +50,11 @@ void lotFixture()
         weighing({.id = i, .lote = kLot, .peso1 = peso1, .peso2 = peso2, .especie = 1 + i % 2, .classe = classe,
                   .tipificacao = 1});
     }
+    // The carcass typification of every other carcass; the destination is "Normal" for all.
+    TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.TIPIFICACAO_CARCACA (ID_TIPIFICACAO_CARCACA, DESCRICAO, ATIVO) "
+                                      "VALUES (3, 'Macho Castrado', 1)"));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_CARCACA = 3 "
+                                      "WHERE ID_CARCACA_PESAGEM % 2 = 0"));
     // Another lot's weighing must not count.
     lot(kLot + 1, 1, QDate(2025, 3, 14));
     weighing({.id = 500, .lote = kLot + 1, .peso1 = 1000, .peso2 = 1000, .classe = 1, .tipificacao = 1});
@@ -102,11 +108,14 @@ private Q_SLOTS:
         QCOMPARE(h.company, QStringLiteral("01 - Frigorífico 1"));
         QCOMPARE(h.date, QDate(2025, 3, 14));
         QCOMPARE(h.lotNumber, qint64(kLot));
-        QCOMPARE(h.supplier, QStringLiteral("Fazenda Boa Vista"));
+        QCOMPARE(h.cattleOwner, QStringLiteral("Fazenda Boa Vista"));
         QCOMPARE(h.received, 75);
         QCOMPARE(h.weighed, kCarcasses);
         QCOMPARE(h.dead, 3);
         QCOMPARE(m_sheet.carcasses().size(), kCarcasses);
+        // Its "Tipificação" column holds the carcass typification, not the destination.
+        QCOMPARE(m_sheet.carcasses().at(0).typification, QString());
+        QCOMPARE(m_sheet.carcasses().at(1).typification, QStringLiteral("Macho Castrado"));
     }
 
     void totals_data()
@@ -190,6 +199,38 @@ private Q_SLOTS:
             held += inside;
         }
         QCOMPARE(held, kCarcasses);
+    }
+
+    // Classes of two species sharing a range get one label; labels that would print over each
+    // other are stacked; none is cut at the chart's edge.
+    void classLabelsShareAndStack()
+    {
+        const auto group = [](const char *name, int lower, int upper) {
+            return LotSheet::Group{QString::fromUtf8(name), 1, {}, Decimal::fromUnits(lower * 1000, 3),
+                                   Decimal::fromUnits(upper * 1000, 3)};
+        };
+        const QFontMetricsF metrics(reportFont(7));
+        const double minX = 0;
+        const double maxX = 1000;
+        const auto xOf = [&](double kg) { return (kg - 150) / (320 - 150) * maxX; };
+        const QList<LotSheetReport::ClassLabel> labels = LotSheetReport::classLabels(
+            {group("NOVILHA MÉDIA", 200, 260), group("VACA LEVE", 200, 260), group("NOVILHO PESADO 240 A 260 KG", 240, 260),
+             group("BOI SUPER PESADO ACIMA DE 300 KG", 300, 999), group("FORA", 400, 500)},
+            150, 320, metrics, xOf, minX, maxX, 1);
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels.at(0).text, QStringLiteral("NOVILHA MÉDIA / VACA LEVE"));
+        QCOMPARE(labels.at(0).lane, 0);
+        QCOMPARE(labels.at(1).lane, 1);
+        QCOMPARE(labels.at(2).text, QStringLiteral("BOI SUPER PESADO ACIMA DE 300 KG"));
+        for (int i = 0; i < labels.size(); ++i) {
+            const LotSheetReport::ClassLabel &a = labels.at(i);
+            QVERIFY2(a.left >= minX && a.right <= maxX, qPrintable(a.text));
+            QVERIFY(a.right - a.left > metrics.horizontalAdvance(a.text));
+            for (int j = i + 1; j < labels.size(); ++j) {
+                const LotSheetReport::ClassLabel &b = labels.at(j);
+                QVERIFY2(a.lane != b.lane || a.right <= b.left || b.right <= a.left, qPrintable(a.text + b.text));
+            }
+        }
     }
 
     void unknownLotIsRefused()

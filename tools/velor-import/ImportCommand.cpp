@@ -14,6 +14,7 @@
 #include "session/DatabaseHelpers.h"
 #include "session/ShortDateFormat.h"
 #include "platform/Errors.h"
+#include "platform/SavedFile.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 
@@ -30,26 +31,18 @@ const QString connectionName = QStringLiteral("velor_import");
 
 } // namespace
 
-ImportCommand::ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err)
-    : m_options(options), m_out(out), m_err(err)
+ImportCommand::ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err, bool errIsTerminal)
+    : m_options(options), m_out(out), m_err(err), m_progress(err, errIsTerminal)
 {
 }
 
 int ImportCommand::fail(ExitCode code, const QString &message)
 {
+    m_progress.finish();
     QString text = message;
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     m_err << "velor-import: " << text << Qt::endl;
     return code;
-}
-
-void ImportCommand::progress(const QString &phase, int position, int maximum)
-{
-    const int percent = maximum > 0 ? position * 100 / maximum : 100;
-    if (percent / 10 == m_lastPercent / 10 && percent != 100)
-        return;
-    m_lastPercent = percent;
-    m_err << "velor-import: " << phase << ' ' << position << '/' << maximum << Qt::endl;
 }
 
 int ImportCommand::run()
@@ -117,15 +110,16 @@ int ImportCommand::run()
 
 int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
 {
-    QSaveFile file(m_options.csv);
+    const QString path = SavedFile::withSuffix(m_options.csv, QStringLiteral("csv"));
+    QSaveFile file(path);
     try {
         if (!file.open(QIODevice::WriteOnly) || file.write(WeighingGridCsv::lot(db, idLoteAbate, QLocale())) < 0
             || !file.commit())
-            return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(m_options.csv, file.errorString()));
+            return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(path, file.errorString()));
     } catch (const Error &e) {
         return fail(DatabaseUnreachable, e.message());
     }
-    m_out << "velor-import: " << tr("pesagens gravadas em %1").arg(m_options.csv) << Qt::endl;
+    m_out << "velor-import: " << tr("pesagens gravadas em %1").arg(path) << Qt::endl;
     return Ok;
 }
 
@@ -140,10 +134,11 @@ int ImportCommand::writeLotSheet(const QSqlDatabase &db, double idLoteAbate)
         return fail(DatabaseUnreachable, e.message());
     }
     LotSheetReport report(sheet);
+    const QString path = SavedFile::withSuffix(m_options.lotSheet, QStringLiteral("pdf"));
     QString error;
-    if (!report.savePdf(m_options.lotSheet, &error))
-        return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(m_options.lotSheet, error));
-    m_out << "velor-import: " << tr("ficha do lote gravada em %1").arg(m_options.lotSheet) << Qt::endl;
+    if (!report.savePdf(path, &error))
+        return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(path, error));
+    m_out << "velor-import: " << tr("ficha do lote gravada em %1").arg(path) << Qt::endl;
     return Ok;
 }
 
@@ -179,7 +174,7 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
 
     ImportRun importRun(db, lot);
     importRun.progress = [this, &importRun](int position, int maximum) {
-        progress(importRun.reachedWritePhase() ? tr("gravando") : tr("lendo"), position, maximum);
+        m_progress.show(importRun.reachedWritePhase() ? tr("gravando") : tr("lendo"), position, maximum);
     };
     int written = 0;
     try {
@@ -191,6 +186,7 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
     } catch (const Error &e) {
         return fail(importRun.reachedWritePhase() ? WriteFailed : DatabaseUnreachable, e.message());
     }
+    m_progress.finish();
     m_out << "velor-import: " << tr("%1 carcaça(s) importada(s) no lote %2").arg(written).arg(lotName) << Qt::endl;
     return Ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportOptions.h"
+#include "ProgressPrinter.h"
 
 #include "carcass/ImportRun.h"
 
@@ -27,7 +28,8 @@ public:
         WriteFailed = 6,
     };
 
-    ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err);
+    // `errIsTerminal`: progress is one line rewritten in place on `err`.
+    ImportCommand(const ImportOptions &options, QTextStream &out, QTextStream &err, bool errIsTerminal = false);
 
     int run();
 
@@ -36,10 +38,9 @@ private:
     int importFile(const QSqlDatabase &db, const ImportRun::Lot &lot, const QString &lotName);
     int exportCsv(const QSqlDatabase &db, double idLoteAbate);
     int writeLotSheet(const QSqlDatabase &db, double idLoteAbate);
-    void progress(const QString &phase, int position, int maximum);
 
     const ImportOptions &m_options;
     QTextStream &m_out;
     QTextStream &m_err;
-    int m_lastPercent = -1;
+    ProgressPrinter m_progress;
 };

@@ -1,6 +1,7 @@
 #include "ImportOptions.h"
 
 #include "ArgumentScan.h"
+#include "session/ShortDateFormat.h"
 
 #include <QCommandLineParser>
 
@@ -72,7 +73,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
         error = tr("--company deve ser um número positivo.");
         return false;
     }
-    o.date = QDate::fromString(parser.value(date).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    o.date = ShortDateFormat::fromText(parser.value(date));
     if (!o.date.isValid()) {
         error = tr("--date deve ser uma data escrita dd/mm/aaaa.");
         return false;

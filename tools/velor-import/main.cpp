@@ -2,6 +2,7 @@
 // line's weighing system hands its file over), or only checks the file with --check.
 #include "ImportCommand.h"
 #include "ImportOptions.h"
+#include "QtMessageFilter.h"
 #include "WatchCommand.h"
 #include "WatchOptions.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    QtMessageFilter::install();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -48,5 +50,5 @@ int main(int argc, char *argv[])
         out << help;
         return ImportCommand::Ok;
     }
-    return ImportCommand(options, out, err).run();
+    return ImportCommand(options, out, err, ProgressPrinter::stderrIsTerminal()).run();
 }
