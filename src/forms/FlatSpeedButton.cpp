@@ -58,7 +58,7 @@ void FlatSpeedButton::fitCaption()
     // A glyph-only button keeps the size it was given.
     if (text().isEmpty())
         return;
-    const int wanted = QFontMetrics(font()).horizontalAdvance(withoutMnemonic(text())) + 20;
+    const int wanted = QFontMetrics(font()).horizontalAdvance(withoutMnemonic(text())) + 12;
     setFixedWidth(qMax(m_baseWidth, wanted));
 }
 

@@ -1125,7 +1125,7 @@ void TestForms::toolbarLook()
         QCOMPARE(panel->findChild<QWidget *>(u"Bevel_Panel"_s)->height(), 3);
         QCOMPARE(panel->findChild<QWidget *>(u"ToolBar1"_s)->palette().color(QPalette::Window), QColor(Qt::white));
         for (FlatSpeedButton *b : w->findChildren<FlatSpeedButton *>()) {
-            QCOMPARE(b->size(), QSize(65, 26));
+            QCOMPARE(b->size(), QSize(65, 26)); // every caption of the base buttons fits 65 pixels
             QVERIFY(b->font().bold());
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             // Inside the strip, not clipped by it.

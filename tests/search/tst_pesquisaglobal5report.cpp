@@ -202,8 +202,9 @@ void TestPesquisaGlobal5Report::valuesAsListed()
         const std::optional<QStringList> result = dialog.Open();
         QVERIFY(m_errors.isEmpty());
         QVERIFY(result);
-        QCOMPARE(*result, resultField == 2 ? QStringList{u"1.234,5"_s, u"98,125"_s}
-                                           : QStringList{u"15/03/2026"_s, u"01/03/2026"_s});
+        const QStringList expected = resultField == 2 ? QStringList{u"1.234,5"_s, u"98,125"_s}
+                                                      : QStringList{u"15/03/2026"_s, u"01/03/2026"_s};
+        QCOMPARE(*result, expected);
     }
 }
 

@@ -195,7 +195,7 @@ void FileImport::lotFromFields(const QSqlDatabase &db, int company, const QStrin
     };
     if (date.isNull()) {
         const QString text = field(QStringLiteral("Data Abate"));
-        date = QDate::fromString(text, QStringLiteral("d/M/yyyy"));
+        date = ShortDateFormat::fromText(text); // as the import itself reads it
         if (!date.isValid())
             throw UserError(tr("linha %1: \"Data Abate\" %2 não é uma data").arg(lineNumber).arg(text));
     }
