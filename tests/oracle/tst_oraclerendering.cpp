@@ -108,7 +108,7 @@ void TestOracleRendering::patternTextOfNumbersAndDates()
     fields.addField(u"NOME"_s, QMetaType::QString);
     fields.addField(u"PESO1"_s, QMetaType::Double);
     fields.addField(u"DATA_BAIXA"_s, QMetaType::QDateTime);
-    FilterStatement s({u"SELECT * FROM T"_s, u"/* Clausula WHERE */"_s}, fields, oracle(), u"dd/MM/yyyy"_s);
+    FilterStatement s({u"SELECT * FROM T"_s, u"/* Clausula WHERE */"_s}, fields, oracle());
     s.add({u"E"_s, u"NOME"_s, u"INICIADO"_s, u"Bo"_s, {}});
     s.add({u"E"_s, u"PESO1"_s, u"CONTENDO"_s, u"0.5"_s, {}});
     s.add({u"E"_s, u"DATA_BAIXA"_s, u"FINALIZADO"_s, u"12-05 00:00:00"_s, {}});
