@@ -5,8 +5,8 @@
 #include "tests/carcass_rules/CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/CarcassGeneration.h"
-#include "carcass/WeightClassLookup.h"
+#include "carcass/generation/CarcassGeneration.h"
+#include "carcass/window/WeightClassLookup.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
 

@@ -9,7 +9,7 @@
 #include "tests/carcass/WindowFixture.h"
 #include "tests/import/ImportFixture.h"
 
-#include "carcass/ImportRun.h"
+#include "carcass/importing/ImportRun.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/StatementCounter.h"
 

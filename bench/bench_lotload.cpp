@@ -6,8 +6,8 @@
 // the file given to pg_ctl -l), as a superuser (log_statement is set for this session only).
 #include "TestDatabase.h"
 
-#include "carcass/CarcacaPesagemQueries.h"
-#include "carcass/LotEntry.h"
+#include "carcass/common/CarcacaPesagemQueries.h"
+#include "carcass/window/LotEntry.h"
 #include "erp/ErpDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"

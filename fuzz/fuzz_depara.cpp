@@ -2,10 +2,10 @@
 // "de para" mappings, then the age and species reclassification. The configuration is small and
 // lives in an in-memory SQLite database made once. Any line gives codes of that configuration or
 // is refused with a message; never a crash, undefined behaviour or a code of another field.
-#include "carcass/DeParaMappings.h"
-#include "carcass/ImportReclassification.h"
-#include "carcass/ImportSettings.h"
-#include "carcass/WeighingFileReader.h"
+#include "carcass/importing/DeParaMappings.h"
+#include "carcass/importing/ImportReclassification.h"
+#include "carcass/importing/ImportSettings.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>

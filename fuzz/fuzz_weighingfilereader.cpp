@@ -1,6 +1,6 @@
 // libFuzzer target of the weighing file reader: any bytes, in either line format, are read or
 // refused with a message; never a crash, a hang, or a failure without a text.
-#include "carcass/WeighingFileReader.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

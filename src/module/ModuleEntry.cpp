@@ -5,13 +5,13 @@
 #include "ModuleApplication.h"
 #include "ModuleObjects.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/TF_CarcacaPesagemConfigurar.h"
-#include "carcass/TF_CarcacaPesagemGerar.h"
+#include "carcass/generation/TF_CarcacaPesagemGerar.h"
+#include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
+#include "platform/db/Query.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
-#include "platform/db/Query.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "session/DataModuleLibrary.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/importing/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 
 #include "errors/TF_Erro.h"
 #include "forms/TF_Listagem5.h"

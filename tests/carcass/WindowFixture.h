@@ -1,8 +1,8 @@
 #pragma once
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "session/DataModuleLibrary.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "platform/Dialogs.h"
+#include "session/DataModuleLibrary.h"
 
 #include <QDate>
 #include <QSqlDatabase>

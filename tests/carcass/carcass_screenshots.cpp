@@ -5,18 +5,18 @@
 // the window.
 #include "erp/ErpDatabase.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/ImportCheckListDialog.h"
-#include "carcass/TF_CarcacaPesagemConfigurar.h"
-#include "carcass/TF_CarcacaPesagemDetalhe.h"
-#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/detail/TF_CarcacaPesagemDetalhe.h"
+#include "carcass/importing/ImportCheckListDialog.h"
+#include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/importing/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TNumEdit.h"
-#include "session/DataModuleLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LanguageDispatcher.h"
 #include "search/TF_PesquisaGlobal5.h"
+#include "session/DataModuleLibrary.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,16 +4,16 @@
 #include "Keyboard.h"
 #include "TestDatabase.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TF_Listagem5.h"
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
-#include "platform/LanguageDispatcher.h"
-#include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
+#include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 
 #include "Keyboard.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/TF_CarcacaPesagemDetalhe.h"
+#include "carcass/detail/TF_CarcacaPesagemDetalhe.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
-#include "platform/LanguageDispatcher.h"
 #include "platform/DataGrid.h"
 #include "platform/db/Query.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>

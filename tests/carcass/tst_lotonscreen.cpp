@@ -5,12 +5,12 @@
 
 #include "TestDatabase.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
-#include "platform/LanguageDispatcher.h"
 #include "platform/db/Query.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QComboBox>
 #include <QDateEdit>

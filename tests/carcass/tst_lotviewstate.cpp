@@ -1,4 +1,4 @@
-#include "carcass/LotViewState.h"
+#include "carcass/window/LotViewState.h"
 
 #include "platform/db/DataSet.h"
 

@@ -2,9 +2,9 @@
 
 #include "TestDatabase.h"
 
-#include "carcass/WeighingStatements.h"
-#include "session/DatabaseHelpers.h"
+#include "carcass/window/WeighingStatements.h"
 #include "platform/db/SqlStatement.h"
+#include "session/DatabaseHelpers.h"
 
 #include <QtTest>
 

@@ -3,11 +3,11 @@
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/AddressSearch.h"
-#include "carcass/AddressValidator.h"
-#include "platform/Errors.h"
+#include "carcass/window/AddressSearch.h"
+#include "carcass/window/AddressValidator.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/Errors.h"
 
 #include <QSqlQuery>
 #include <QtTest>

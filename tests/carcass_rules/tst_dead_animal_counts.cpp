@@ -5,8 +5,8 @@
 
 #include "tests/carcass/WindowFixture.h"
 
-#include "carcass/DeadAnimalCounts.h"
-#include "carcass/TF_LoteAbateQuantidadeMortos.h"
+#include "carcass/closing/DeadAnimalCounts.h"
+#include "carcass/closing/TF_LoteAbateQuantidadeMortos.h"
 #include "forms/FlatSpeedButton.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LanguageDispatcher.h"

@@ -3,13 +3,13 @@
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/DeadAnimalCounts.h"
-#include "carcass/LotClosing.h"
-#include "platform/Errors.h"
-#include "platform/LanguageDispatcher.h"
+#include "carcass/closing/DeadAnimalCounts.h"
+#include "carcass/closing/LotClosing.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
+#include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>

@@ -3,17 +3,17 @@
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/LotExhaustionCheck.h"
-#include "carcass/WeighingDeleteRules.h"
-#include "carcass/WeighingPostRules.h"
-#include "carcass/WeighingWeight.h"
-#include "carcass/WeighingStatements.h"
-#include "platform/Decimal.h"
-#include "platform/Errors.h"
-#include "platform/LanguageDispatcher.h"
+#include "carcass/common/WeighingWeight.h"
+#include "carcass/window/LotExhaustionCheck.h"
+#include "carcass/window/WeighingDeleteRules.h"
+#include "carcass/window/WeighingPostRules.h"
+#include "carcass/window/WeighingStatements.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
+#include "platform/Decimal.h"
+#include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QScopeGuard>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 // The grid as a spreadsheet file: read back by an RFC 4180 reader, with the separator, quotes
 // and line breaks inside a description, the byte-order mark, and the decimals per locale.
-#include "carcass/CsvExport.h"
+#include "carcass/sheet/CsvExport.h"
 
 #include <QStandardItemModel>
 #include <QtTest>

@@ -4,12 +4,12 @@
 #include "tests/carcass_rules/CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/CarcassGeneration.h"
-#include "carcass/LotLock.h"
-#include "carcass/WeightClassLookup.h"
-#include "platform/Errors.h"
+#include "carcass/common/LotLock.h"
+#include "carcass/generation/CarcassGeneration.h"
+#include "carcass/window/WeightClassLookup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/Errors.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

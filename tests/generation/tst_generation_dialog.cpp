@@ -5,13 +5,13 @@
 
 #include "Keyboard.h"
 
-#include "carcass/TF_CarcacaPesagemGerar.h"
+#include "carcass/generation/TF_CarcacaPesagemGerar.h"
 #include "forms/FlatSpeedButton.h"
-#include "platform/LanguageDispatcher.h"
+#include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
 #include "platform/db/DataSetModel.h"
-#include "forms/TNumEdit.h"
 #include "platform/db/Query.h"
+#include "platform/LanguageDispatcher.h"
 #include "session/DatabaseHelpers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "carcass/ImportRun.h"
+#include "carcass/importing/ImportRun.h"
 
 #include <QDate>
 #include <QString>

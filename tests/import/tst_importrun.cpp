@@ -7,18 +7,18 @@
 #include "TestDatabase.h"
 #include "tests/carcass/WindowFixture.h"
 
-#include "carcass/ImportCheckListDialog.h"
-#include "carcass/ImportRun.h"
-#include "carcass/LotLock.h"
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/common/LotLock.h"
+#include "carcass/importing/ImportCheckListDialog.h"
+#include "carcass/importing/ImportRun.h"
+#include "carcass/importing/TF_CarcacaPesagemImportarArquivo.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "platform/DataGrid.h"
+#include "platform/db/Query.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
 #include "session/DataModuleLibrary.h"
-#include "platform/db/StatementCounter.h"
-#include "platform/db/Query.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // checks, field extraction, weights, the date and lot checks and the "de para" translation.
 #include "ErrorMessage.h"
 
-#include "carcass/WeighingFileReader.h"
-#include "platform/LanguageDispatcher.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "platform/Errors.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -2,7 +2,7 @@
 // files so that its layout can be looked at, in the folder named by IMPORTCONFIG_SHOTS (default /tmp).
 #include "ImportConfigFixture.h"
 
-#include "carcass/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
 
 #include <QRadioButton>
 #include <QTabWidget>

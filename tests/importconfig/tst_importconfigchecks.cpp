@@ -1,8 +1,8 @@
 // The exit checks of the import configuration on a record of their own, on both engines.
 #include "ImportConfigFixture.h"
 
-#include "carcass/ImportConfigChecks.h"
-#include "carcass/ImportConfigSearches.h"
+#include "carcass/importing/ImportConfigChecks.h"
+#include "carcass/importing/ImportConfigSearches.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 

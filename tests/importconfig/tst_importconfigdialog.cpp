@@ -5,14 +5,14 @@
 
 #include "Keyboard.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
-#include "carcass/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
-#include "platform/LanguageDispatcher.h"
 #include "platform/BandedHeaderView.h"
 #include "platform/DataGrid.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

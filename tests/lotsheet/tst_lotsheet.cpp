@@ -3,10 +3,10 @@
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
-#include "carcass/LotSheet.h"
-#include "carcass/LotSheetReport.h"
-#include "platform/Errors.h"
+#include "carcass/sheet/LotSheet.h"
+#include "carcass/sheet/LotSheetReport.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/Errors.h"
 #include "platform/report/ReportBand.h"
 
 #include <QBuffer>

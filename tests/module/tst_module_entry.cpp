@@ -1,23 +1,23 @@
 // The module's entry points as the host calls them: load, DBSync, Ex_F_CarcacaPesagem, LibExit.
 #include "TestDatabase.h"
 
-#include "carcass/TF_CarcacaPesagem.h"
+#include "carcass/window/TF_CarcacaPesagem.h"
 #include "errors/TF_Erro.h"
-#include "session/ClockCheck.h"
-#include "session/DataModuleLibrary.h"
-#include "session/DatabaseHelpers.h"
 #include "module/ModuleApplication.h"
 #include "module/ModuleEntry.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlStatement.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
-#include "platform/db/Query.h"
-#include "platform/db/SqlStatement.h"
 #include "search/TF_PesquisaGlobal.h"
 #include "search/TF_PesquisaGlobal2.h"
 #include "search/TF_PesquisaGlobal5.h"
 #include "search/TF_PesquisaGlobal5Report.h"
+#include "session/ClockCheck.h"
+#include "session/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
 
 #include <QApplication>
 #include <QTimer>

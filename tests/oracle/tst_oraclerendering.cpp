@@ -1,9 +1,9 @@
-#include "carcass/CarcacaPesagemQueries.h"
+#include "carcass/common/CarcacaPesagemQueries.h"
 #include "forms/FilterStatement.h"
-#include "platform/Decimal.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/OracleRendering.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/Decimal.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -4,15 +4,15 @@
 #include "ImportCommand.h"
 #include "LotLookup.h"
 
-#include "carcass/ImportFileCheck.h"
-#include "carcass/ImportSettings.h"
-#include "carcass/LotLock.h"
-#include "carcass/WeighingFileReader.h"
-#include "session/DataModuleLibrary.h"
-#include "session/DatabaseHelpers.h"
-#include "session/ShortDateFormat.h"
-#include "platform/Errors.h"
+#include "carcass/common/LotLock.h"
+#include "carcass/importing/ImportFileCheck.h"
+#include "carcass/importing/ImportSettings.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/Errors.h"
+#include "session/DatabaseHelpers.h"
+#include "session/DataModuleLibrary.h"
+#include "session/ShortDateFormat.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

@@ -2,7 +2,7 @@
 
 #include "FileNamePattern.h"
 
-#include "carcass/ImportRun.h"
+#include "carcass/importing/ImportRun.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

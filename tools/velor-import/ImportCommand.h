@@ -3,7 +3,7 @@
 #include "ImportOptions.h"
 #include "ProgressPrinter.h"
 
-#include "carcass/ImportRun.h"
+#include "carcass/importing/ImportRun.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

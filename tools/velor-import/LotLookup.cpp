@@ -1,6 +1,6 @@
 #include "LotLookup.h"
 
-#include "carcass/LotLock.h"
+#include "carcass/common/LotLock.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 

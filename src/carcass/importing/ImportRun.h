@@ -1,0 +1,128 @@
+#pragma once
+
+#include "carcass/window/LotExhaustionCheck.h"
+
+#include "platform/Decimal.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+struct ImportSettings;
+class ImportReclassification;
+class WeightClassTable;
+
+// Imports a weighing file into the selected lot. First every line is read and checked and the
+// lot's carcasses are built in memory (defaults, "de para" mappings, age and species
+// reclassification, the lot's remaining heads before each new animal, the weight class);
+// nothing is written then. Then one transaction writes all carcasses, their import rows, the
+// lot's "imported" flag and the file's text, or nothing at all.
+//
+// What the run reads (configuration, layout, mappings, classes, ages and species, the lot's
+// heads, keys) is read once per run, not once per line: the statements of a run are a fixed
+// number whatever the file's size.
+class ImportRun
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportRun)
+public:
+    // The lot selected on the window and what the window knows of its company.
+    struct Lot
+    {
+        double idLoteAbate = 0;
+        QDate data;
+        double lote = 0; // LOTE: the lot's sequence, as a file names it
+        double codigoEmpresa = 0;
+        QVariant tara;   // the company's carcass tare (Null: 0)
+        QString nomeTerminal;
+    };
+
+    // A carcass collected in the first phase.
+    struct PendingCarcass
+    {
+        double sequenciaAbate = 0;
+        double idCarcacaPesagem = 0;
+        double idClassificacaoPesagem = 0;
+        double carcaca1 = 0;
+        double carcaca2 = 0;
+        Decimal peso1;
+        Decimal peso2;
+        double idQualidadeCarcaca = 0;
+        double idTipificacaoGado = 0;
+        double idEspecieGado = 0;
+        double idTipificacaoCarcaca = 0;
+        QVariant idEnderecoAlmoxarifado; // the default address, possibly Null
+        qint64 idIdade = 0;
+        qint64 idEspecieGadoOriginal = 0;
+        qint64 idIdadeOriginal = 0;
+        QString selecionadoReclassificacao;
+    };
+
+    ImportRun(const QSqlDatabase &db, Lot lot);
+    ~ImportRun();
+
+    // Position and maximum of the progress: lines in the first phase, carcasses in the second
+    // (told as each statement's rows are written).
+    std::function<void(int position, int maximum)> progress;
+    // Runs before each statement of the write phase, numbered from 1 (tests make one fail).
+    std::function<void(int statement)> beforeWrite;
+
+    // A problem the check found: the line (from 1; 0 for the file as a whole), the field where
+    // one is known, and the message the import would have stopped with.
+    struct Problem
+    {
+        int line = 0;
+        QString field;
+        QString message;
+    };
+
+    // Both phases; returns the carcasses written. Any failure throws and leaves the database
+    // as it was (apart from sequence values drawn).
+    int run(const QStringList &lines);
+
+    // The first phase only, going on past every problem: each one goes to `problem` instead of
+    // stopping the run. Writes nothing. Returns the carcasses the file would give.
+    int check(const QStringList &lines, const std::function<void(const Problem &)> &problem);
+
+    // Whether the last run got as far as writing (a failure then is a failed write, not a
+    // refused file).
+    bool reachedWritePhase() const { return m_writing; }
+
+    // The carcasses the first phase collected (also after a failure of the second).
+    const QList<PendingCarcass> &pending() const { return m_pending; }
+
+    // The text stored with the lot: every line followed by CR LF.
+    static QString fileText(const QStringList &lines);
+
+private:
+    void firstPhase(const QStringList &lines);
+    void readLine(const class WeighingFileReader &reader, const QString &line, int lineNumber,
+                  std::map<double, qsizetype> &bySequence);
+    // Runs `step`; in a check, a refusal becomes a problem of `lineNumber` and the run goes on.
+    void checked(int lineNumber, const std::function<void()> &step);
+    void newAnimal(const struct TCarcacaPesagem &record, double sequencia, int lineNumber);
+    void classify(PendingCarcass &carcass) const;
+    void writePhase(const QStringList &lines);
+    void VerificaSaldoLote(double quantidade) const;
+    void VerificaQuantidadeLote(double quantidade) const;
+
+    QSqlDatabase m_db;
+    Lot m_lot;
+    std::unique_ptr<ImportSettings> m_settings;
+    std::unique_ptr<ImportReclassification> m_reclassification;
+    std::unique_ptr<WeightClassTable> m_classes;
+    LotExhaustionCheck::Heads m_heads;
+    int m_halves = 0;
+    QList<PendingCarcass> m_pending;
+    std::function<void(const Problem &)> m_problem;
+    bool m_writing = false;
+    bool m_saldoReported = false;
+    bool m_lineRefused = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "carcass/sheet/LotSheet.h"
+
+#include "platform/report/BandedReport.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+class DataSet;
+
+// "Ficha do Lote": the lot's header, its totals by weight class and by species and the
+// histogram of carcass weights on the first page, then one line per carcass.
+class LotSheetReport : public BandedReport
+{
+    Q_OBJECT
+public:
+    explicit LotSheetReport(const LotSheet &sheet, QObject *parent = nullptr);
+    ~LotSheetReport() override;
+
+    // The histogram as painted on the sheet, `width` x `height` millimetres at `dotsPerMm`.
+    static QImage histogramImage(const LotSheet &sheet, double width, double height, double dotsPerMm = 12);
+
+    // A label over the histogram naming the classes of one weight range, from `left` to `right`
+    // (in the chart's units) in lane `lane` (0 nearest the bars).
+    struct ClassLabel
+    {
+        QString text;
+        double left = 0;
+        double right = 0;
+        int lane = 0;
+    };
+    // The labels of `classes` whose range meets [low, high]: one per range, kept between `minX`
+    // and `maxX`, stacked in lanes where they would overlap (`gap` apart at least).
+    static QList<ClassLabel> classLabels(const QList<LotSheet::Group> &classes, double low, double high,
+                                         const QFontMetricsF &metrics, const std::function<double(double)> &xOf,
+                                         double minX, double maxX, double gap);
+
+private:
+    void buildFirstPage(const LotSheet &sheet);
+    void buildTable(const LotSheet &sheet);
+    void buildFooter();
+    double addTotals(double top, const QString &title, const QList<LotSheet::Group> &groups, bool bounds);
+
+    std::unique_ptr<DataSet> m_rows;
+    QList<QString> m_firstPageOnly;
+    double m_firstPageHeight = 0;
+    double m_laterPageHeight = 0;
+};

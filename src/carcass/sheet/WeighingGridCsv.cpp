@@ -1,0 +1,81 @@
+#include "carcass/sheet/WeighingGridCsv.h"
+
+#include "carcass/common/CarcacaPesagemQueries.h"
+#include "carcass/sheet/CsvExport.h"
+
+#include "platform/db/DataSetModel.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace {
+
+// The captions are the window's texts.
+constexpr const char *captionTexts[] = {
+    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Gênero"),    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Número"),
+    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Peso1"),     QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Número"),
+    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Peso2"),     QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Total"),
+    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Destino"),   QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Destino B"),
+    QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Qualidade"), QT_TRANSLATE_NOOP("TF_CarcacaPesagem", "Classificação"),
+};
+
+} // namespace
+
+QList<DataSetModel::Column> WeighingGridCsv::columns()
+{
+    // Only the weights are ever edited; they stand out, the total most.
+    const QColor highlight(255, 250, 205);
+    QList<DataSetModel::Column> columns{
+        {QStringLiteral("DESCRICAO_ESPECIE"), {}, false, {}, 0, true},
+        {QStringLiteral("CARCACA1"), {}, false, {}, 0, true},
+        {QStringLiteral("PESO1"), {}, true, highlight, 0, false},
+        {QStringLiteral("CARCACA2"), {}, false, {}, 0, true},
+        {QStringLiteral("PESO2"), {}, true, highlight, 0, false},
+        {QStringLiteral("TOTAL"), {}, true, highlight, 2, true},
+        {QStringLiteral("DESCRICAO_TIPIFICACAO"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_DESTINO_B"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_QUALIDADE"), {}, false, {}, 0, true},
+        {QStringLiteral("DESCRICAO_CLASSIFICACAO"), {}, false, {}, 0, true},
+    };
+    const QStringList titles = captions();
+    for (int i = 0; i < columns.size(); ++i)
+        columns[i].title = titles.at(i);
+    return columns;
+}
+
+QStringList WeighingGridCsv::captions()
+{
+    QStringList out;
+    for (const char *text : captionTexts)
+        out.append(QCoreApplication::translate("TF_CarcacaPesagem", text));
+    return out;
+}
+
+QByteArray WeighingGridCsv::lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale)
+{
+    Query weighings(db);
+    weighings.setSql(CarcacaPesagemQueries::mainTable(SqlDialect::of(db)));
+    weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);
+    weighings.open();
+    QList<DataSetModel::Column> shown = columns();
+    if (!showsDestinoB(db, idLoteAbate))
+        shown.removeIf([](const DataSetModel::Column &c) { return c.field == QLatin1String("DESCRICAO_DESTINO_B"); });
+    DataSetModel model(&weighings);
+    model.setColumns(shown);
+    return CsvExport::fromModel(model, locale);
+}
+
+bool WeighingGridCsv::showsDestinoB(const QSqlDatabase &db, double idLoteAbate)
+{
+    QSqlQuery q = SqlStatement::exec(db,
+                                     QStringLiteral("SELECT P.UTILIZA_DESCLASSIFICACAO_BANDA FROM VELOR_PEC.LOTE_ABATE L"
+                                                    " JOIN VELOR_PEC.ORDEM_COMPRA_GADO O"
+                                                    "   ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                                                    " JOIN VELOR_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+                                                    " WHERE L.ID_LOTE_ABATE = :id_lote_abate"),
+                                     {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    return q.next() && q.value(0).toDouble() != 0;
+}
