@@ -8,8 +8,8 @@ contents="$(dpkg-deb -c "$deb")"
 status=0
 for path in ./usr/bin/velor-host ./usr/bin/velor-import ./usr/bin/velor-demo-db ./usr/lib/velor/velor-host \
             ./usr/lib/velor/velor-import ./usr/lib/velor/velor-demo-db ./usr/lib/velor/libcarcacapesagem.so \
-            ./usr/share/applications/velor-host.desktop ./usr/share/velor/translations/carcass_es.qm \
-            ./usr/share/velor/translations/import_en.qm ./usr/share/velor/translations/velorimport_es.qm ./usr/share/velor/translations/host_en.qm \
+            ./usr/share/applications/velor-host.desktop ./usr/share/velor/translations/carcass_window_es.qm \
+            ./usr/share/velor/translations/carcass_importing_en.qm ./usr/share/velor/translations/velorimport_es.qm ./usr/share/velor/translations/host_en.qm \
             ./usr/lib/systemd/system/velor-import-watch@.service ./usr/share/velor/velor-import-watch.conf.example; do
   grep -q " $path\( \|$\)" <<<"$contents" || { echo "missing from the package: $path"; status=1; }
 done

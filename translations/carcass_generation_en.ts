@@ -4,7 +4,7 @@
 <context>
     <name>CarcassGeneration</name>
     <message>
-        <location filename="../src/carcass/CarcassGeneration.cpp" line="84"/>
+        <location filename="../src/carcass/generation/CarcassGeneration.cpp" line="87"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing classification not registered for the selected company.</translation>
     </message>
@@ -12,27 +12,27 @@
 <context>
     <name>GenerationLookups</name>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="23"/>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="23"/>
         <source>Estação de Trabalho não cadastrada. </source>
         <translation>Workstation not registered. </translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="24"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="24"/>
         <source>Realize o cadastro da Estação antes de prosseguir!</source>
         <translation>Register the workstation before proceeding!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="29"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="29"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="34"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="34"/>
         <source>Atenção! Este gênero %1 está inativado no sistema!</source>
         <translation>Attention! This species %1 is deactivated in the system!</translation>
     </message>
@@ -40,140 +40,144 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="239"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Carcass Weighing - Generate</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Pecuarista</source>
         <translation>Cattle Owner</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
         <source>Destino B</source>
         <translation>Destination B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="299"/>
         <source>Destino A</source>
         <translation>Destination A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="298"/>
         <source>Endereço Banda A</source>
         <translation>Side A Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Endereço Banda B</source>
         <translation>Side B Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Gênero</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Quantidade de Cabeças</source>
         <translation>Number of Heads</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Ocorrência</source>
         <translation>Occurrence</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="252"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="256"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="298"/>
         <source>Endereço</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="299"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="320"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="330"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="406"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="416"/>
         <source>Tipificação Inválida!</source>
         <translation>Invalid typification!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="415"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="425"/>
         <source>Ocorrência Inválida!</source>
         <translation>Invalid occurrence!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="433"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="443"/>
         <source>Endereço Inválido!</source>
         <translation>Invalid address!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="470"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="480"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>The storage address must be entered.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="475"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="485"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>The side B storage address must be entered</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="525"/>
         <source>Nenhuma cabeça gerada.</source>
         <translation>No head generated.</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="528"/>
         <source>%1 a %2</source>
         <translation>%1 to %2</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="530"/>
         <source>1 cabeça gerada: carcaças %1</source>
         <translation>1 head generated: carcasses %1</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="531"/>
         <source>%1 cabeças geradas: carcaças %2</source>
         <translation>%1 heads generated: carcasses %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CarcassGeneration</name>
     <message>
-        <location filename="../src/carcass/CarcassGeneration.cpp" line="84"/>
+        <location filename="../src/carcass/generation/CarcassGeneration.cpp" line="87"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de pesaje no registrada para la empresa seleccionada.</translation>
     </message>
@@ -12,27 +12,27 @@
 <context>
     <name>GenerationLookups</name>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="23"/>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="23"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="23"/>
         <source>Estação de Trabalho não cadastrada. </source>
         <translation>Estación de trabajo no registrada. </translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="24"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="24"/>
         <source>Realize o cadastro da Estação antes de prosseguir!</source>
         <translation>¡Registre la estación antes de continuar!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="29"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="29"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../src/carcass/GenerationLookups.cpp" line="34"/>
+        <location filename="../src/carcass/generation/GenerationLookups.cpp" line="34"/>
         <source>Atenção! Este gênero %1 está inativado no sistema!</source>
         <translation>¡Atención! ¡Este género %1 está inactivado en el sistema!</translation>
     </message>
@@ -40,140 +40,144 @@
 <context>
     <name>TF_CarcacaPesagemGerar</name>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="239"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="243"/>
         <source>Carcaça Pesagem - Gerar</source>
         <translation>Pesaje de Canales - Generar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="242"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="246"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="243"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="247"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="244"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="248"/>
         <source>Pecuarista</source>
         <translation>Ganadero</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
         <source>Destino B</source>
         <translation>Destino B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="299"/>
         <source>Destino A</source>
         <translation>Destino A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="245"/>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="249"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="298"/>
         <source>Endereço Banda A</source>
         <translation>Ubicación Media Canal A</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Endereço Banda B</source>
         <translation>Ubicación Media Canal B</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="246"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="250"/>
         <source>Quantidade de Cabeças</source>
         <translation>Cantidad de Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="247"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="251"/>
         <source>Ocorrência</source>
         <translation>Ocurrencia</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="252"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="256"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="294"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="298"/>
         <source>Endereço</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="295"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="299"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="320"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="330"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="406"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="416"/>
         <source>Tipificação Inválida!</source>
         <translation>¡Tipificación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="415"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="425"/>
         <source>Ocorrência Inválida!</source>
         <translation>¡Ocurrencia inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="433"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="443"/>
         <source>Endereço Inválido!</source>
         <translation>¡Ubicación inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="470"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="480"/>
         <source>É necessário informar o Endereçamento.</source>
         <translation>Es necesario informar la ubicación.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/TF_CarcacaPesagemGerar.cpp" line="475"/>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="485"/>
         <source>É necessário informar o Endereçamento da Banda B</source>
         <translation>Es necesario informar la ubicación de la media canal B</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="525"/>
         <source>Nenhuma cabeça gerada.</source>
         <translation>Ninguna cabeza generada.</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="528"/>
         <source>%1 a %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="530"/>
         <source>1 cabeça gerada: carcaças %1</source>
         <translation>1 cabeza generada: canales %1</translation>
     </message>
     <message>
+        <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="531"/>
         <source>%1 cabeças geradas: carcaças %2</source>
         <translation>%1 cabezas generadas: canales %2</translation>
     </message>

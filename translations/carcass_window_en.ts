@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AddressSearch</name>
+    <message>
+        <location filename="../src/carcass/window/AddressSearch.cpp" line="65"/>
+        <source>É necessário informar o Lote!</source>
+        <translation>The Lot must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressSearch.cpp" line="69"/>
+        <source>É necessário informar a Data de Abate!</source>
+        <translation>The Slaughter Date must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>AddressValidator</name>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="36"/>
+        <source>O Endereçamento só pode ser Tipo de Câmara &quot;Carcaça&quot; ou &quot;Carcaça Sequestro&quot;! Por favor, verifique!</source>
+        <translation>Addressing is only allowed in Chamber Types &quot;Carcass&quot; or &quot;Carcass Sequestration&quot;! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="52"/>
+        <source>Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>The Address cannot be used because it is blocked for the Reason: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="100"/>
+        <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
+        <translation>Operation not allowed! Address not found or not available!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="112"/>
+        <source>Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! Por favor, verifique!</source>
+        <translation>Pieces cannot be addressed to Addresses set up to Store Pallets! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="67"/>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
+        <translation>Operation not allowed! The Address %1 is a Single address and a Carcass is already addressed to it!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="70"/>
+        <source>Operação não permitida! Endereço informado já alocado!</source>
+        <translation>Operation not allowed! The Address given is already allocated!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="72"/>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e já existem %3 Peças endereçadas!</source>
+        <translation>Operation not allowed! The Address %1 is a Collective address with Capacity for %2 Pieces, and %3 Pieces are already addressed!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="130"/>
+        <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
+        <translation>No Product set up for the Cattle Species %1! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/AddressValidator.cpp" line="153"/>
+        <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>There are already %1 Pieces of Product %2 - %3  addressed to this address, and mixing Products is not allowed! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUndo</name>
+    <message>
+        <location filename="../src/carcass/window/ImportUndo.cpp" line="15"/>
+        <source>Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo</source>
+        <translation>Attention! Closed lot, the file import cannot be undone</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/ImportUndo.cpp" line="18"/>
+        <source>Confirma a exclusão das Carcaças Importadas? </source>
+        <translation>Delete the imported carcasses? </translation>
+    </message>
+</context>
+<context>
+    <name>LotEntry</name>
+    <message>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="29"/>
+        <source>Operação não permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="30"/>
+        <source>É necessário fazer a escala de abate antes da pesagem.</source>
+        <translation>The slaughter schedule must be made before weighing.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="33"/>
+        <source>Lote não encontrado, para a data de abate informada!</source>
+        <translation>Lot not found for the slaughter date given!</translation>
+    </message>
+</context>
+<context>
+    <name>LotExhaustionCheck</name>
+    <message>
+        <location filename="../src/carcass/window/LotExhaustionCheck.cpp" line="45"/>
+        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
+        <translation>Operation not allowed! The number of animals given(%1) exceeds the Lot&apos;s remaining number (%2), (Received = %3) - (Weighed = %4)!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagem</name>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <source>Ficha do Lote</source>
+        <translation>Lot Sheet</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="403"/>
+        <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
+        <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="402"/>
+        <source>Fic&amp;ha do Lote</source>
+        <translation>Lot S&amp;heet</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="559"/>
+        <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
+        <translation>The weight correction could not be saved. Discard it and leave?</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="391"/>
+        <source>Carcaça Pesagem</source>
+        <translation>Carcass Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <source>Exportar Pesagens</source>
+        <translation>Export Weighings</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <source>Planilha CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="189"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="394"/>
+        <source>E&amp;xclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="396"/>
+        <source>Carrega o lote</source>
+        <translation>Loads the lot</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="399"/>
+        <source>&amp;Gerar Carcaças</source>
+        <translation>&amp;Generate Carcasses</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="401"/>
+        <source>&amp;Configurar Importação</source>
+        <translation>Import &amp;Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="404"/>
+        <source>Exportar CS&amp;V</source>
+        <translation>Export CS&amp;V</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="405"/>
+        <source>Grava as pesagens do lote numa planilha (CSV)</source>
+        <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="406"/>
+        <source>Pesquisa o lote (F3)</source>
+        <translation>Search the lot (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="409"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="410"/>
+        <source>Data do Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="411"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="412"/>
+        <source>Horário de Início</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="413"/>
+        <source>Horário de Término</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="414"/>
+        <source>Total de Cabeças</source>
+        <translation>Total Heads</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="415"/>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="416"/>
+        <source>Média (Peso)</source>
+        <translation>Average (Weight)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="430"/>
+        <source>Li&amp;berar</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="431"/>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Close Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="437"/>
+        <source>&amp;Desfazer Importação</source>
+        <translation>&amp;Undo Import</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="438"/>
+        <source>&amp;Importar Carcaças</source>
+        <translation>&amp;Import Carcasses</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="619"/>
+        <source>A pesquisa não está disponível.</source>
+        <translation>The search is not available.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="920"/>
+        <source>A função &quot;%1&quot; ainda não está disponível.</source>
+        <translation>The function &quot;%1&quot; is not available yet.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="169"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="931"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="942"/>
+        <source>Atenção! Lote não selecionado!</source>
+        <translation>Attention! No lot selected!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="766"/>
+        <source>Lote encerrado em %1</source>
+        <translation>Lot closed on %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="767"/>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeighingDeleteRules</name>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="17"/>
+        <source>É necessário informar o lote!</source>
+        <translation>The lot must be given!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="29"/>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="29"/>
+        <source>Este Lote já está encerrado. Portanto não pode ser alterado.</source>
+        <translation>This Lot is already closed. So it cannot be changed.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="30"/>
+        <source>Para alterá-lo, clique no botão &quot;Liberar&quot;.</source>
+        <translation>To change it, click the &quot;Release&quot; button.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="31"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="38"/>
+        <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
+        <translation>Attention! Use the Undo Import option for Lots with Imported Slaughter Weighings </translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="49"/>
+        <source>Erro ao Estornar o Quarteio das Carcaças</source>
+        <translation>Error reversing the Quartering of the Carcasses</translation>
+    </message>
+</context>
+<context>
+    <name>WeighingPostRules</name>
+    <message>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="50"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.</source>
+        <translation>No Weighing Classification is registered for the selected company: %1 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="51"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.</source>
+        <translation>No Weighing Classification is registered for the selected company: %1 kg, carcass %2.</translation>
+    </message>
+</context>
+</TS>
