@@ -12,6 +12,7 @@
 #include "carcass/sheet/WeighingGridCsv.h"
 #include "carcass/window/AddressSearch.h"
 #include "carcass/window/AddressValidator.h"
+#include "carcass/window/CompanyParameters.h"
 #include "carcass/window/ImportUndo.h"
 #include "carcass/window/LotEntry.h"
 #include "carcass/window/LotExhaustionCheck.h"
@@ -607,8 +608,7 @@ void TF_CarcacaPesagem::edtDataAbateExit()
 
 void TF_CarcacaPesagem::Verifica_Parametros()
 {
-    const bool bandaB = Q_Parametro->isActive() && Q_Parametro->hasCurrent()
-                        && Q_Parametro->asDouble(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")) != 0;
+    const bool bandaB = CompanyParameters::from(*Q_Parametro).bandaB;
     DBGrid1->setColumnVisibleByField(QStringLiteral("DESCRICAO_DESTINO_B"), bandaB);
 }
 
@@ -887,9 +887,7 @@ void TF_CarcacaPesagem::SpeedButton3Click()
     LotClosing::Context context;
     context.idLoteEdit = idLoteAbate();
     context.codigoEmpresa = codigoEmpresa();
-    context.informarAnimaisMortos = Q_Parametro->isActive() && Q_Parametro->hasCurrent()
-                                        ? Q_Parametro->asInt(QStringLiteral("INFORMAR_ANIMAIS_MORTOS"))
-                                        : 0;
+    context.informarAnimaisMortos = CompanyParameters::from(*Q_Parametro).informarAnimaisMortos;
     const auto action = m_state->closeAction() == LotViewState::CloseAction::Close ? LotClosing::Action::Close
                                                                                    : LotClosing::Action::Release;
     LotClosing(db(), *MainTable, hooks).run(action, SpeedButton3->text(), context);
@@ -979,8 +977,6 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) const
 {
-    const int informar = Q_Parametro->isActive() && Q_Parametro->hasCurrent()
-                             ? Q_Parametro->asInt(QStringLiteral("INFORMAR_ANIMAIS_MORTOS"))
-                             : 0;
+    const int informar = CompanyParameters::from(*Q_Parametro).informarAnimaisMortos;
     return LotExhaustionCheck(db(), informar).VerificarLoteEsgotado(p_IdLoteAbate, p_Quantidade);
 }
