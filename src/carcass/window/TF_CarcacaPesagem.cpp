@@ -78,14 +78,6 @@ QSqlDatabase db()
     return TDataModule_Library::database();
 }
 
-// The grid shows these fields; only the two weights can ever be edited.
-const QStringList readOnlyFields{
-    QStringLiteral("DESCRICAO_ESPECIE"),     QStringLiteral("CARCACA1"),
-    QStringLiteral("CARCACA2"),              QStringLiteral("TOTAL"),
-    QStringLiteral("DESCRICAO_TIPIFICACAO"), QStringLiteral("DESCRICAO_DESTINO_B"),
-    QStringLiteral("DESCRICAO_QUALIDADE"),   QStringLiteral("DESCRICAO_CLASSIFICACAO"),
-};
-
 QLabel *totalLabel(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
@@ -741,9 +733,10 @@ void TF_CarcacaPesagem::applyLotState()
     SpeedButton3->setText(closeCaption());
     SpeedButton3->setEnabled(m_state->closeEnabled());
     DBGrid1->setReadOnly(m_state->gridReadOnly());
-    for (const QString &field : readOnlyFields) {
-        if (MainTable->hasField(field))
-            MainTable->setFieldReadOnly(field, true);
+    // The grid's columns say which fields are never edited (all but the two weights).
+    for (const DataSetModel::Column &column : WeighingGridCsv::columns()) {
+        if (column.readOnly && MainTable->hasField(column.field))
+            MainTable->setFieldReadOnly(column.field, true);
     }
     for (const QString &field : {QStringLiteral("PESO1"), QStringLiteral("PESO2")}) {
         if (MainTable->hasField(field))
