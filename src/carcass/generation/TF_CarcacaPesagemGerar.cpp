@@ -6,6 +6,7 @@
 #include "carcass/detail/WeighingDetailLookups.h"
 #include "carcass/generation/CarcassGeneration.h"
 #include "carcass/generation/GenerationLookups.h"
+#include "carcass/window/CompanyParameters.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 
 #include "forms/FlatSpeedButton.h"
@@ -276,22 +277,16 @@ bool TF_CarcacaPesagemGerar::eventFilter(QObject *watched, QEvent *event)
 
 // ------------------------------------------------------------------------------ band B
 
-double TF_CarcacaPesagemGerar::utilizaDesclassificacaoBanda() const
+CompanyParameters TF_CarcacaPesagemGerar::parameters() const
 {
-    const Query *p = m_window.Q_Parametro;
-    return p && p->isActive() && p->hasCurrent() ? p->asDouble(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")) : 0;
-}
-
-bool TF_CarcacaPesagemGerar::bandaB() const
-{
-    return utilizaDesclassificacaoBanda() != 0;
+    return m_window.Q_Parametro ? CompanyParameters::from(*m_window.Q_Parametro) : CompanyParameters();
 }
 
 void TF_CarcacaPesagemGerar::applyBandMode()
 {
     if (!pnlTipificacao)
         return;
-    const bool on = bandaB();
+    const bool on = parameters().bandaB();
     for (QWidget *w : std::initializer_list<QWidget *>{lblEnderecoB, txtEnderecoB, edtEnderecoB, btnEnderecoB,
                                                         pnlTipificacao})
         w->setVisible(on);
@@ -481,7 +476,7 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click()
         refocus(NumEdit7);
         return;
     }
-    if (edtEnderecoB->value() == 0 && utilizaDesclassificacaoBanda() == 1) {
+    if (edtEnderecoB->value() == 0 && parameters().utilizaDesclassificacaoBanda == 1) {
         Dialogs::error(tr("É necessário informar o Endereçamento da Banda B"), this);
         refocus(edtEnderecoB);
         return;
@@ -545,12 +540,9 @@ int TF_CarcacaPesagemGerar::generate(CarcassGeneration &generation)
     r.idEnderecoAlmoxarifado = NumEdit7->isHidden() ? 0 : NumEdit7->value();
     r.idEnderecoAlmoxarifadoB = edtEnderecoB->value();
     const Query *p = m_window.Q_Parametro;
-    if (p->isActive() && p->hasCurrent()) {
+    if (p->isActive() && p->hasCurrent())
         r.taraPesagemCarcaca = p->value(QStringLiteral("TARA_PESAGEM_CARCACA"));
-        r.checkHeadsLeft = p->asInt(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")) == 0;
-    } else {
-        r.checkHeadsLeft = true;
-    }
+    r.checkHeadsLeft = parameters().informarAnimaisMortos == 0;
     r.codigoEmpresa = m_window.codigoEmpresa();
     r.nomeTerminal = ObtemNomeTerminal();
     r.dataInicio = m_window.horarioInicio();

@@ -4,6 +4,7 @@
 
 #include "forms/TF_Single_Form5.h"
 
+struct CompanyParameters;
 class FlatSpeedButton;
 class QLabel;
 class QLineEdit;
@@ -112,8 +113,7 @@ private:
                           const QString &invalidText);
     void addressExit(TNumEdit *edit, QLabel *label, bool clearZero);
     void refocus(QWidget *w);
-    bool bandaB() const;
-    double utilizaDesclassificacaoBanda() const;
+    CompanyParameters parameters() const;
     void applyBandMode();
     bool lotOpen() const;
     // The OK button follows the entries (without the work station check).

@@ -8,6 +8,6 @@ CompanyParameters CompanyParameters::from(const DataSet &qParametro)
     if (!qParametro.isActive() || !qParametro.hasCurrent())
         return p;
     p.informarAnimaisMortos = qParametro.asInt(QStringLiteral("INFORMAR_ANIMAIS_MORTOS"));
-    p.bandaB = qParametro.asDouble(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")) != 0;
+    p.utilizaDesclassificacaoBanda = qParametro.asDouble(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA"));
     return p;
 }

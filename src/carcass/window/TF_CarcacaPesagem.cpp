@@ -600,7 +600,7 @@ void TF_CarcacaPesagem::edtDataAbateExit()
 
 void TF_CarcacaPesagem::Verifica_Parametros()
 {
-    const bool bandaB = CompanyParameters::from(*Q_Parametro).bandaB;
+    const bool bandaB = CompanyParameters::from(*Q_Parametro).bandaB();
     DBGrid1->setColumnVisibleByField(QStringLiteral("DESCRICAO_DESTINO_B"), bandaB);
 }
 
