@@ -104,171 +104,114 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
         <source>Salvar em PDF</source>
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
         <source>Ficha do Lote</source>
         <translation>Lot Sheet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="403"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="254"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="402"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Lot S&amp;heet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="559"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="360"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="243"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
         <source>Exportar Pesagens</source>
         <translation>Export Weighings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>CSV spreadsheet (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="189"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="32"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="394"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="246"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="396"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="399"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="250"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="401"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="252"/>
         <source>&amp;Configurar Importação</source>
         <translation>Import &amp;Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="404"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
         <source>Exportar CS&amp;V</source>
         <translation>Export CS&amp;V</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="405"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="256"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="406"/>
-        <source>Pesquisa o lote (F3)</source>
-        <translation>Search the lot (F3)</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="409"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="410"/>
-        <source>Data do Abate</source>
-        <translation>Slaughter Date</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="411"/>
-        <source>Lote</source>
-        <translation>Lot</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="412"/>
-        <source>Horário de Início</source>
-        <translation>Start Time</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="413"/>
-        <source>Horário de Término</source>
-        <translation>End Time</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="414"/>
-        <source>Total de Cabeças</source>
-        <translation>Total Heads</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="415"/>
-        <source>Peso Total</source>
-        <translation>Total Weight</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="416"/>
-        <source>Média (Peso)</source>
-        <translation>Average (Weight)</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="430"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="266"/>
         <source>Li&amp;berar</source>
         <translation>&amp;Release</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="431"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="267"/>
         <source>&amp;Encerrar</source>
         <translation>&amp;Close Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="437"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="438"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Import Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="619"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="417"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="920"/>
+        <location filename="../src/carcass/window/LotDialogs.cpp" line="34"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>The function &quot;%1&quot; is not available yet.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="169"/>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="931"/>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="942"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="462"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="766"/>
-        <source>Lote encerrado em %1</source>
-        <translation>Lot closed on %1</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="767"/>
-        <source>Lote encerrado em %1 por %2</source>
-        <translation>Lot closed on %1 by %2</translation>
     </message>
 </context>
 <context>
@@ -307,6 +250,69 @@
         <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="49"/>
         <source>Erro ao Estornar o Quarteio das Carcaças</source>
         <translation>Error reversing the Quartering of the Carcasses</translation>
+    </message>
+</context>
+<context>
+    <name>WeighingHeader</name>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="168"/>
+        <source>Pesquisa o lote (F3)</source>
+        <translation>Search the lot (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="170"/>
+        <source>Em&amp;presa</source>
+        <translation>Com&amp;pany</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="171"/>
+        <source>Da&amp;ta do Abate</source>
+        <translation>Slaughter Da&amp;te</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="172"/>
+        <source>L&amp;ote</source>
+        <translation>L&amp;ot</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="173"/>
+        <source>Horá&amp;rio de Início</source>
+        <translation>Start Ti&amp;me</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="174"/>
+        <source>Horário de Tér&amp;mino</source>
+        <translation>E&amp;nd Time</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="175"/>
+        <source>Total de Cabeças</source>
+        <translation>Total Heads</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="176"/>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="177"/>
+        <source>Média (Peso)</source>
+        <translation>Mean (Weight)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="184"/>
+        <source>Média de Peso1 + Peso2 por cabeça, arredondada para quilos inteiros (a ficha do lote mostra as casas decimais)</source>
+        <translation>Mean of Weight1 + Weight2 per head, rounded to whole kilograms (the lot sheet shows the decimals)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="228"/>
+        <source>Lote encerrado em %1</source>
+        <translation>Lot closed on %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="229"/>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
     </message>
 </context>
 <context>

@@ -104,171 +104,114 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
         <source>Salvar em PDF</source>
         <translation>Guardar en PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="177"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
         <source>Ficha do Lote</source>
         <translation>Ficha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="403"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="254"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Muestra la ficha del lote: totales, histograma de los pesos y canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="402"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Fic&amp;ha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="559"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="360"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="391"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="243"/>
         <source>Carcaça Pesagem</source>
         <translation>Pesaje de Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
         <source>Exportar Pesagens</source>
         <translation>Exportar Pesajes</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="182"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>Hoja de cálculo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="189"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="32"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="394"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="246"/>
         <source>E&amp;xclui</source>
         <translation>B&amp;orra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="396"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
         <source>Carrega o lote</source>
         <translation>Carga el lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="399"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="250"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="401"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="252"/>
         <source>&amp;Configurar Importação</source>
         <translation>Con&amp;figurar Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="404"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
         <source>Exportar CS&amp;V</source>
         <translation>Exportar CS&amp;V</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="405"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="256"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Graba los pesajes del lote en una hoja de cálculo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="406"/>
-        <source>Pesquisa o lote (F3)</source>
-        <translation>Busca el lote (F3)</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="409"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="410"/>
-        <source>Data do Abate</source>
-        <translation>Fecha de Faena</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="411"/>
-        <source>Lote</source>
-        <translation>Lote</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="412"/>
-        <source>Horário de Início</source>
-        <translation>Hora de Inicio</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="413"/>
-        <source>Horário de Término</source>
-        <translation>Hora de Término</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="414"/>
-        <source>Total de Cabeças</source>
-        <translation>Total de Cabezas</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="415"/>
-        <source>Peso Total</source>
-        <translation>Peso Total</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="416"/>
-        <source>Média (Peso)</source>
-        <translation>Promedio (Peso)</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="430"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="266"/>
         <source>Li&amp;berar</source>
         <translation>Li&amp;berar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="431"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="267"/>
         <source>&amp;Encerrar</source>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="437"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Deshacer Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="438"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Importar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="619"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="417"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="920"/>
+        <location filename="../src/carcass/window/LotDialogs.cpp" line="34"/>
         <source>A função &quot;%1&quot; ainda não está disponível.</source>
         <translation>La función &quot;%1&quot; aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="169"/>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="931"/>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="942"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="462"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>¡Atención! ¡Lote no seleccionado!</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="766"/>
-        <source>Lote encerrado em %1</source>
-        <translation>Lote cerrado el %1</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="767"/>
-        <source>Lote encerrado em %1 por %2</source>
-        <translation>Lote cerrado el %1 por %2</translation>
     </message>
 </context>
 <context>
@@ -307,6 +250,69 @@
         <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="49"/>
         <source>Erro ao Estornar o Quarteio das Carcaças</source>
         <translation>Error al Revertir el Cuarteo de las Carcasas</translation>
+    </message>
+</context>
+<context>
+    <name>WeighingHeader</name>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="168"/>
+        <source>Pesquisa o lote (F3)</source>
+        <translation>Busca el lote (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="170"/>
+        <source>Em&amp;presa</source>
+        <translation>Em&amp;presa</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="171"/>
+        <source>Da&amp;ta do Abate</source>
+        <translation>Fecha de Fae&amp;na</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="172"/>
+        <source>L&amp;ote</source>
+        <translation>Lo&amp;te</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="173"/>
+        <source>Horá&amp;rio de Início</source>
+        <translation>Ho&amp;ra de Inicio</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="174"/>
+        <source>Horário de Tér&amp;mino</source>
+        <translation>Hora de Tér&amp;mino</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="175"/>
+        <source>Total de Cabeças</source>
+        <translation>Total de Cabezas</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="176"/>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="177"/>
+        <source>Média (Peso)</source>
+        <translation>Promedio (Peso)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="184"/>
+        <source>Média de Peso1 + Peso2 por cabeça, arredondada para quilos inteiros (a ficha do lote mostra as casas decimais)</source>
+        <translation>Promedio de Peso1 + Peso2 por cabeza, redondeado a kilos enteros (la ficha del lote muestra los decimales)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="228"/>
+        <source>Lote encerrado em %1</source>
+        <translation>Lote cerrado el %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingHeader.cpp" line="229"/>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lote cerrado el %1 por %2</translation>
     </message>
 </context>
 <context>

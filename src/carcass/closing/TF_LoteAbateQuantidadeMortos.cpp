@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
+
 QPointer<TF_LoteAbateQuantidadeMortos> F_LoteAbateQuantidadeMortos;
 
 namespace {
@@ -147,4 +149,18 @@ void TF_LoteAbateQuantidadeMortos::MainTableAfterOpen()
         if (i >= 0 && MainTable->field(i).displayFormat != weightFormat)
             MainTable->setDisplayFormat(field, weightFormat);
     }
+}
+
+bool TF_LoteAbateQuantidadeMortos::ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa)
+{
+    auto dialog = std::make_unique<TF_LoteAbateQuantidadeMortos>(owner);
+    F_LoteAbateQuantidadeMortos = dialog.get();
+    Query &counts = *dialog->MainTable;
+    counts.close();
+    counts.setParam(QStringLiteral("ID_LOTE_ABATE"), weighings.asDouble(QStringLiteral("ID_LOTE_ABATE")));
+    counts.open();
+    counts.edit();
+    DeadAnimalCounts::fill(counts, weighings, codigoEmpresa);
+    dialog->AlteraRegistro(&counts);
+    return dialog->vConfirmado;
 }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class DataSet;
 class UpdateSql;
 
 // The dead-animal counts of a lot, asked before the lot is closed when the company records
@@ -22,6 +23,11 @@ public:
     explicit TF_LoteAbateQuantidadeMortos(QWidget *parent = nullptr);
 
     bool vConfirmado = false;
+
+    // The closing step's question: the counts of the lot of `weighings`' current weighing,
+    // filled from the weighings, edited in this dialog (owned by `owner`); whether they were
+    // confirmed.
+    static bool ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa);
     UpdateSql *UPD_MainTable = nullptr;
 
     QLineEdit *DBEditMortosViagem = nullptr;    // QTDE_MORTOS_VIAGEM (read-only)

@@ -54,6 +54,38 @@ QStringList WeighingGridCsv::captions()
     return out;
 }
 
+QString WeighingGridCsv::weightFormat()
+{
+    return QStringLiteral("##,###,##0.00");
+}
+
+void WeighingGridCsv::applyFormats(DataSet &weighings)
+{
+    const QString carcassFormat = QStringLiteral("000");
+    const QList<QPair<QString, QString>> formats{
+        {QStringLiteral("PESO1"), weightFormat()},    {QStringLiteral("PESO2"), weightFormat()},
+        {QStringLiteral("TOTAL"), weightFormat()},    {QStringLiteral("CARCACA1"), carcassFormat},
+        {QStringLiteral("CARCACA2"), carcassFormat},
+    };
+    for (const auto &[field, format] : formats) {
+        const int i = weighings.fieldIndex(field);
+        if (i < 0 || weighings.field(i).displayFormat != format)
+            weighings.setDisplayFormat(field, format);
+    }
+}
+
+void WeighingGridCsv::setFieldsReadOnly(DataSet &weighings, bool weightsReadOnly)
+{
+    for (const DataSetModel::Column &column : columns()) {
+        if (column.readOnly && weighings.hasField(column.field))
+            weighings.setFieldReadOnly(column.field, true);
+    }
+    for (const QString &field : {QStringLiteral("PESO1"), QStringLiteral("PESO2")}) {
+        if (weighings.hasField(field))
+            weighings.setFieldReadOnly(field, weightsReadOnly);
+    }
+}
+
 QByteArray WeighingGridCsv::lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale)
 {
     Query weighings(db);

@@ -16,6 +16,13 @@ public:
     static QList<DataSetModel::Column> columns();
     // The grid's captions, left to right, in the language shown.
     static QStringList captions();
+    // "##,###,##0.00": weights and totals on screen.
+    static QString weightFormat();
+    // The grid's display formats on the fields of `weighings` that have one (weights, carcasses).
+    static void applyFormats(DataSet &weighings);
+    // The fields of `weighings` that the grid never lets edit (all but the two weights, and
+    // those too when `weightsReadOnly`) are read-only.
+    static void setFieldsReadOnly(DataSet &weighings, bool weightsReadOnly);
 
     // The lot's weighings as the grid lists them, in the columns it shows.
     static QByteArray lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale);

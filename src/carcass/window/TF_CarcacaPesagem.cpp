@@ -6,18 +6,18 @@
 #include "carcass/common/CarcacaPesagemQueries.h"
 #include "carcass/common/LotLock.h"
 #include "carcass/detail/TF_CarcacaPesagemDetalhe.h"
-#include "carcass/sheet/CsvExport.h"
-#include "carcass/sheet/LotSheet.h"
-#include "carcass/sheet/LotSheetReport.h"
 #include "carcass/sheet/WeighingGridCsv.h"
 #include "carcass/window/AddressSearch.h"
 #include "carcass/window/AddressValidator.h"
 #include "carcass/window/CompanyParameters.h"
 #include "carcass/window/ImportUndo.h"
+#include "carcass/window/LotDialogs.h"
 #include "carcass/window/LotEntry.h"
 #include "carcass/window/LotExhaustionCheck.h"
+#include "carcass/window/LotOutputs.h"
 #include "carcass/window/WeighingDeleteRules.h"
 #include "carcass/window/WeighingPostRules.h"
+#include "carcass/window/WeighingHeader.h"
 #include "carcass/window/WeighingStatements.h"
 
 #include "forms/FlatSpeedButton.h"
@@ -31,7 +31,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
-#include "platform/SavedFile.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -42,12 +41,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QSaveFile>
-#include <QMap>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -56,15 +50,6 @@
 QPointer<TF_CarcacaPesagem> F_CarcacaPesagem;
 
 namespace {
-
-const QString weightFormat = QStringLiteral("##,###,##0.00");
-const QString carcassFormat = QStringLiteral("000");
-
-QMap<TF_CarcacaPesagem::DialogKind, TF_CarcacaPesagem::DialogRunner> &dialogRunners()
-{
-    static QMap<TF_CarcacaPesagem::DialogKind, TF_CarcacaPesagem::DialogRunner> runners;
-    return runners;
-}
 
 // A slot body run inside the error guard (no exception crosses the event loop).
 template<typename F>
@@ -76,28 +61,6 @@ auto guarded(F f)
 QSqlDatabase db()
 {
     return TDataModule_Library::database();
-}
-
-QLabel *totalLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont f = FormLook::buttonFont();
-    f.setPixelSize(13);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, FormLook::navy());
-    label->setPalette(p);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
-    return label;
-}
-
-QLabel *captionLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -119,23 +82,19 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem()
 {
     // The dialog base hides the window on its way out, which moves the focus: the header's exit
     // handling must not run on a window already half gone.
-    for (QObject *control : std::initializer_list<QObject *>{edtDataAbate, NumEdit1, DBLookupComboBox1})
-        control->disconnect(this);
+    m_header->disconnect(this);
 }
 
 void TF_CarcacaPesagem::buildToolbar()
 {
     // No new or edit buttons here: weighings come from generation and import.
-    B_Novo->hide();
-    B_Novo->setEnabled(false);
-    B_Altera->hide();
-    B_Altera->setEnabled(false);
+    for (QWidget *button : {B_Novo, B_Altera, B_Filtro, B_Print}) {
+        button->hide();
+        button->setEnabled(false);
+    }
     Altera1->setEnabled(false);
-    B_Filtro->hide();
-    B_Print->hide();
-    Filtro1->setVisible(false);
-    Imprime1->setVisible(false);
-    N1->setVisible(false);
+    for (QAction *item : {Filtro1, Imprime1, N1})
+        item->setVisible(false);
 
     using Glyph = FlatSpeedButton::Glyph;
     Panel_ToolBar->addDivider(QStringLiteral("Template_Separator4"));
@@ -156,56 +115,37 @@ void TF_CarcacaPesagem::buildToolbar()
 
 void TF_CarcacaPesagem::bFichaLoteClick()
 {
-    if (!headerLotShown())
+    if (!lotChosen())
         return;
-    if (idLoteAbate() == 0) {
-        Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
-        return;
-    }
     // A correction still being edited belongs on the sheet, or is refused before it is printed.
     MainTable->checkBrowseMode();
-    LotSheet sheet;
-    sheet.read(db(), qint64(idLoteAbate()));
-    LotSheetReport report(sheet);
-    report.preview(this, tr("Ficha do Lote"), tr("Salvar em PDF"));
+    LotOutputs::showSheet(db(), qint64(idLoteAbate()), this);
 }
 
 void TF_CarcacaPesagem::bExportarCsvClick()
 {
-    const QString path = SavedFile::ask(tr("Exportar Pesagens"), tr("Planilha CSV (*.csv)"), QStringLiteral("csv"), this);
-    if (path.isEmpty())
-        return;
-    // What the grid shows: "Destino B" only where the company uses band B.
-    const QByteArray csv = CsvExport::fromModel(*DBGrid1->dataModel(), locale(), DBGrid1->shownColumns());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) < 0 || !file.commit()) {
-        Dialogs::warning(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), this);
-        return;
-    }
-    SavedFile::tell(path, this);
+    if (lotChosen())
+        LotOutputs::exportGrid(*DBGrid1, this);
 }
 
 void TF_CarcacaPesagem::buildHeader()
 {
-    auto *client = clientArea();
-    auto *column = new QVBoxLayout(client);
+    auto *column = new QVBoxLayout(clientArea());
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
-
-    auto *header = new QWidget(client);
-    header->setObjectName(QStringLiteral("pnlCabecalho"));
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    auto *fields = new QGridLayout;
-    fields->setHorizontalSpacing(6);
-    fields->setVerticalSpacing(4);
-
-    DBLookupComboBox1 = new QComboBox(header);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(380);
-    DBLookupComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this](int index) {
+    m_header = new WeighingHeader(clientArea());
+    column->addWidget(m_header);
+    DBLookupComboBox1 = m_header->DBLookupComboBox1;
+    edtDataAbate = m_header->edtDataAbate;
+    NumEdit1 = m_header->NumEdit1;
+    SpeedButton1 = m_header->SpeedButton1;
+    edtHorarioInicio = m_header->edtHorarioInicio;
+    edtHorarioTermino = m_header->edtHorarioTermino;
+    lblTotalCabecas = m_header->lblTotalCabecas;
+    lblPesoTotal = m_header->lblPesoTotal;
+    lblMediaPeso = m_header->lblMediaPeso;
+    lblSituacaoLote = m_header->lblSituacaoLote;
+    connect(m_header, &WeighingHeader::companyActivated, this, [this](int index) {
         ErrorGuard::run([this, index] {
             // A correction still being edited is written under the company it was typed for;
             // refused, it keeps that company on screen.
@@ -219,86 +159,9 @@ void TF_CarcacaPesagem::buildHeader()
             DBLookupComboBox1CloseUp();
         });
     });
-
-    edtDataAbate = new QDateEdit(header);
-    edtDataAbate->setObjectName(QStringLiteral("edtDataAbate"));
-    edtDataAbate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtDataAbate->setCalendarPopup(true);
-    edtDataAbate->setMinimumWidth(100);
-    connect(edtDataAbate, &QDateEdit::editingFinished, this, guarded([this] { edtDataAbateExit(); }));
-
-    NumEdit1 = new TNumEdit(header);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setDecimals(0);
-    NumEdit1->setShowSeparator(false);
-    NumEdit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NumEdit1->setFixedWidth(80);
-    NumEdit1->installEventFilter(this);
-    connect(NumEdit1, &TNumEdit::exited, this, guarded([this] { NumEdit1Exit(); }));
-
-    SpeedButton1 = new FlatSpeedButton(FlatSpeedButton::Glyph::Search, header);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFixedSize(24, 22);
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-
-    edtHorarioInicio = new QDateTimeEdit(header);
-    edtHorarioInicio->setObjectName(QStringLiteral("edtHorarioInicio"));
-    edtHorarioInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    edtHorarioTermino = new QDateTimeEdit(header);
-    edtHorarioTermino->setObjectName(QStringLiteral("edtHorarioTermino"));
-    edtHorarioTermino->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-
-    lblSituacaoLote = new QLabel(header);
-    lblSituacaoLote->setObjectName(QStringLiteral("lblSituacaoLote"));
-    {
-        QFont f = FormLook::buttonFont();
-        lblSituacaoLote->setFont(f);
-        QPalette p = lblSituacaoLote->palette();
-        p.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
-        lblSituacaoLote->setPalette(p);
-    }
-
-    auto *lotRow = new QHBoxLayout;
-    lotRow->setSpacing(2);
-    lotRow->addWidget(NumEdit1);
-    lotRow->addWidget(SpeedButton1);
-    lotRow->addSpacing(10);
-    lotRow->addWidget(lblSituacaoLote);
-    lotRow->addStretch(1);
-
-    fields->addWidget(captionLabel(header, QStringLiteral("lblEmpresa")), 0, 0);
-    fields->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
-    fields->addWidget(captionLabel(header, QStringLiteral("lblDataAbate")), 1, 0);
-    fields->addWidget(edtDataAbate, 1, 1);
-    fields->addWidget(captionLabel(header, QStringLiteral("lblLote")), 1, 2);
-    fields->addLayout(lotRow, 1, 3);
-    fields->addWidget(captionLabel(header, QStringLiteral("lblHorarioInicio")), 2, 0);
-    fields->addWidget(edtHorarioInicio, 2, 1);
-    fields->addWidget(captionLabel(header, QStringLiteral("lblHorarioTermino")), 2, 2);
-    fields->addWidget(edtHorarioTermino, 2, 3);
-    // The edits keep their natural widths; the room left goes between them and the totals.
-    fields->setColumnStretch(4, 1);
-
-    auto *totals = new QGridLayout;
-    totals->setHorizontalSpacing(10);
-    totals->setVerticalSpacing(2);
-    lblTotalCabecas = totalLabel(header, QStringLiteral("lblTotalCabecas"));
-    lblPesoTotal = totalLabel(header, QStringLiteral("lblPesoTotal"));
-    lblMediaPeso = totalLabel(header, QStringLiteral("lblMediaPeso"));
-    const QStringList captions{QStringLiteral("lblTituloTotalCabecas"), QStringLiteral("lblTituloPesoTotal"),
-                               QStringLiteral("lblTituloMediaPeso")};
-    const QList<QLabel *> values{lblTotalCabecas, lblPesoTotal, lblMediaPeso};
-    for (int i = 0; i < values.size(); ++i) {
-        QLabel *title = totalLabel(header, captions.at(i));
-        title->setMinimumWidth(0);
-        totals->addWidget(title, i, 0);
-        totals->addWidget(values.at(i), i, 1);
-    }
-
-    row->addLayout(fields, 1);
-    row->addSpacing(20);
-    row->addLayout(totals);
-    column->addWidget(header);
+    connect(m_header, &WeighingHeader::dateLeft, this, guarded([this] { edtDataAbateExit(); }));
+    connect(m_header, &WeighingHeader::lotLeft, this, guarded([this] { NumEdit1Exit(); }));
+    connect(m_header, &WeighingHeader::lotSearchClicked, this, guarded([this] { SpeedButton1Click(); }));
 }
 
 void TF_CarcacaPesagem::buildGrid()
@@ -336,11 +199,7 @@ void TF_CarcacaPesagem::buildQueries()
         throw Abort();
     };
     MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), 0.0);
-    MainTable->setDisplayFormat(QStringLiteral("PESO1"), weightFormat);
-    MainTable->setDisplayFormat(QStringLiteral("PESO2"), weightFormat);
-    MainTable->setDisplayFormat(QStringLiteral("TOTAL"), weightFormat);
-    MainTable->setDisplayFormat(QStringLiteral("CARCACA1"), carcassFormat);
-    MainTable->setDisplayFormat(QStringLiteral("CARCACA2"), carcassFormat);
+    WeighingGridCsv::applyFormats(*MainTable);
     MainTable->beforeInsert = [](DataSet &ds) { WeighingPostRules::beforeInsert(ds); };
     MainTable->beforePost = [this](DataSet &ds) {
         id_carcaca_pesagem = ds.asDouble(QStringLiteral("ID_CARCACA_PESAGEM"));
@@ -358,8 +217,8 @@ void TF_CarcacaPesagem::buildQueries()
     Q_Empresa = query(QStringLiteral("Q_Empresa"));
     Q_Total = query(QStringLiteral("Q_Total"));
     Q_Total->setSql(CarcacaPesagemQueries::total());
-    Q_Total->setDisplayFormat(QStringLiteral("PESO_TOTAL"), weightFormat);
-    Q_Total->setDisplayFormat(QStringLiteral("MEDIA_PESO"), weightFormat);
+    Q_Total->setDisplayFormat(QStringLiteral("PESO_TOTAL"), WeighingGridCsv::weightFormat());
+    Q_Total->setDisplayFormat(QStringLiteral("MEDIA_PESO"), WeighingGridCsv::weightFormat());
     Q_Total->afterOpen = [this](DataSet &) { Q_TotalAfterOpen(); };
     Q_Parametro = query(QStringLiteral("Q_Parametro"));
     Q_Parametro->setSql(CarcacaPesagemQueries::parametro());
@@ -388,7 +247,6 @@ void TF_CarcacaPesagem::retranslateUi()
     Exclui1->setText(B_Exclui->text());
     B_Localiza->setToolTip(tr("Carrega o lote"));
     SpeedButton3->setText(closeCaption());
-    showLotSituation();
     bGerarCarcacas->setText(tr("&Gerar Carcaças"));
     AtualizaBotaoImportar();
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
@@ -396,22 +254,7 @@ void TF_CarcacaPesagem::retranslateUi()
     bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
     bExportarCsv->setText(tr("Exportar CS&V"));
     bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
-    SpeedButton1->setToolTip(tr("Pesquisa o lote (F3)"));
-
-    const QList<QPair<const char *, QString>> captions{
-        {"lblEmpresa", tr("Empresa")},
-        {"lblDataAbate", tr("Data do Abate")},
-        {"lblLote", tr("Lote")},
-        {"lblHorarioInicio", tr("Horário de Início")},
-        {"lblHorarioTermino", tr("Horário de Término")},
-        {"lblTituloTotalCabecas", tr("Total de Cabeças")},
-        {"lblTituloPesoTotal", tr("Peso Total")},
-        {"lblTituloMediaPeso", tr("Média (Peso)")},
-    };
-    for (const auto &[name, text] : captions) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
-            label->setText(text);
-    }
+    m_header->retranslateUi();
     const QStringList titles = WeighingGridCsv::captions();
     for (int i = 0; i < titles.size(); ++i)
         DBGrid1->dataModel()->setColumnTitle(i, titles.at(i));
@@ -429,11 +272,6 @@ QString TF_CarcacaPesagem::importCaption() const
     if (m_state && m_state->importAction() == LotViewState::ImportAction::Undo)
         return tr("&Desfazer Importação");
     return tr("&Importar Carcaças");
-}
-
-void TF_CarcacaPesagem::setDialogRunner(DialogKind kind, DialogRunner runner)
-{
-    dialogRunners().insert(kind, std::move(runner));
 }
 
 // ---------------------------------------------------------------------------------- showing
@@ -482,7 +320,7 @@ void TF_CarcacaPesagem::FormShow()
     nomeTerminal = ObtemNomeTerminal();
 
     Q_Empresa->open();
-    fillCompanyCombo();
+    m_header->fillCompanies(*Q_Empresa);
     selectCompany(EmpresaAtual());
 
     edtDataAbate->setDate(DataHoraServidor().date());
@@ -493,16 +331,6 @@ void TF_CarcacaPesagem::FormShow()
 
     B_Localiza->click();
     Verifica_Parametros();
-}
-
-void TF_CarcacaPesagem::fillCompanyCombo()
-{
-    DBLookupComboBox1->clear();
-    const int code = Q_Empresa->fieldIndex(QStringLiteral("CODIGO_EMPRESA"));
-    const int text = Q_Empresa->fieldIndex(QStringLiteral("RAZAO_SOCIAL"));
-    for (int row = 0; row < Q_Empresa->recordCount(); ++row)
-        DBLookupComboBox1->addItem(Q_Empresa->valueAt(row, text).toString(), Q_Empresa->valueAt(row, code).toDouble());
-    DBLookupComboBox1->setCurrentIndex(-1);
 }
 
 void TF_CarcacaPesagem::selectCompany(const QVariant &codigo)
@@ -521,26 +349,6 @@ double TF_CarcacaPesagem::codigoEmpresa() const
     if (!Q_Empresa->isActive() || !Q_Empresa->hasCurrent())
         return 0;
     return Q_Empresa->asDouble(QStringLiteral("CODIGO_EMPRESA"));
-}
-
-double TF_CarcacaPesagem::idLoteAbate() const
-{
-    return NumEdit1->value();
-}
-
-QDate TF_CarcacaPesagem::dataAbate() const
-{
-    return edtDataAbate->date();
-}
-
-QDateTime TF_CarcacaPesagem::horarioInicio() const
-{
-    return edtHorarioInicio->dateTime();
-}
-
-QDateTime TF_CarcacaPesagem::horarioTermino() const
-{
-    return edtHorarioTermino->dateTime();
 }
 
 void TF_CarcacaPesagem::done(int result)
@@ -578,9 +386,7 @@ void TF_CarcacaPesagem::DBLookupComboBox1CloseUp()
         return;
     }
     Verifica_Parametros();
-    Q_ImportacaoCarcaca->close();
-    Q_ImportacaoCarcaca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
-    Q_ImportacaoCarcaca->open();
+    reopenImportConfigurations();
 }
 
 void TF_CarcacaPesagem::edtDataAbateExit()
@@ -624,12 +430,7 @@ void TF_CarcacaPesagem::NumEdit1Exit()
         if (!LotEntry(db()).verify(lote, dataAbate())) {
             loadEmptyLot();
             Verifica_Parametros();
-            // The focus is on its way to the next control: bring it back once it has arrived,
-            // so the user types the lot again where it was refused.
-            QMetaObject::invokeMethod(NumEdit1, [edit = QPointer<TNumEdit>(NumEdit1)] {
-                if (edit)
-                    edit->setFocus(Qt::OtherFocusReason);
-            }, Qt::QueuedConnection);
+            m_header->refocusLot();
             throw Abort();
         }
         B_Localiza->click();
@@ -653,16 +454,13 @@ bool TF_CarcacaPesagem::headerLotShown()
     return false;
 }
 
-bool TF_CarcacaPesagem::eventFilter(QObject *watched, QEvent *event)
+bool TF_CarcacaPesagem::lotChosen()
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == NumEdit1 && key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
-            SpeedButton1->click();
-            return true;
-        }
-    }
-    return TF_EntryGrid5::eventFilter(watched, event);
+    if (!headerLotShown())
+        return false;
+    if (idLoteAbate() == 0)
+        Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
+    return idLoteAbate() != 0;
 }
 
 // --------------------------------------------------------------------------- loading a lot
@@ -712,17 +510,13 @@ void TF_CarcacaPesagem::loadLot()
         // One totals reading for the whole load, not one per scroll.
         m_loading = true;
         const auto done = qScopeGuard([this] { m_loading = false; });
-        MainTable->close();
-        MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), lote);
-        MainTable->open();
+        reopenWeighings();
     }
     reopenTotals();
     Q_loteAbate->close();
     Q_loteAbate->setParam(QStringLiteral("id_lote_abate"), lote);
     Q_loteAbate->open();
-    Q_ImportacaoCarcaca->close();
-    Q_ImportacaoCarcaca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
-    Q_ImportacaoCarcaca->open();
+    reopenImportConfigurations();
     m_loadedDate = dataAbate();
     applyLotState();
 }
@@ -733,31 +527,11 @@ void TF_CarcacaPesagem::applyLotState()
     SpeedButton3->setText(closeCaption());
     SpeedButton3->setEnabled(m_state->closeEnabled());
     DBGrid1->setReadOnly(m_state->gridReadOnly());
-    // The grid's columns say which fields are never edited (all but the two weights).
-    for (const DataSetModel::Column &column : WeighingGridCsv::columns()) {
-        if (column.readOnly && MainTable->hasField(column.field))
-            MainTable->setFieldReadOnly(column.field, true);
-    }
-    for (const QString &field : {QStringLiteral("PESO1"), QStringLiteral("PESO2")}) {
-        if (MainTable->hasField(field))
-            MainTable->setFieldReadOnly(field, m_state->weightsReadOnly());
-    }
+    WeighingGridCsv::setFieldsReadOnly(*MainTable, m_state->weightsReadOnly());
     AtualizaBotaoImportar();
     bGerarCarcacas->setEnabled(m_state->generateEnabled());
     bImportarCarcaca->setEnabled(m_state->importEnabled());
-    showLotSituation();
-}
-
-void TF_CarcacaPesagem::showLotSituation()
-{
-    if (!m_state->lotClosed()) {
-        lblSituacaoLote->clear();
-        return;
-    }
-    const QString when = m_state->closedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    lblSituacaoLote->setText(m_state->closedBy().isEmpty()
-                                 ? tr("Lote encerrado em %1").arg(when)
-                                 : tr("Lote encerrado em %1 por %2").arg(when, m_state->closedBy()));
+    m_header->showSituation(*m_state);
 }
 
 void TF_CarcacaPesagem::AtualizaBotaoImportar()
@@ -769,16 +543,7 @@ void TF_CarcacaPesagem::MainTableAfterOpen()
 {
     TF_EntryGrid5::MainTableAfterOpen();
     // The formats belong to the fields of every opening.
-    for (const QString &field : {QStringLiteral("PESO1"), QStringLiteral("PESO2"), QStringLiteral("TOTAL")}) {
-        const int i = MainTable->fieldIndex(field);
-        if (i >= 0 && MainTable->field(i).displayFormat != weightFormat)
-            MainTable->setDisplayFormat(field, weightFormat);
-    }
-    for (const QString &field : {QStringLiteral("CARCACA1"), QStringLiteral("CARCACA2")}) {
-        const int i = MainTable->fieldIndex(field);
-        if (i >= 0 && MainTable->field(i).displayFormat != carcassFormat)
-            MainTable->setDisplayFormat(field, carcassFormat);
-    }
+    WeighingGridCsv::applyFormats(*MainTable);
 }
 
 void TF_CarcacaPesagem::MainTableAfterPost()
@@ -793,6 +558,20 @@ void TF_CarcacaPesagem::MainTableAfterScroll()
         reopenTotals();
 }
 
+void TF_CarcacaPesagem::reopenWeighings()
+{
+    MainTable->close();
+    MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate());
+    MainTable->open();
+}
+
+void TF_CarcacaPesagem::reopenImportConfigurations()
+{
+    Q_ImportacaoCarcaca->close();
+    Q_ImportacaoCarcaca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    Q_ImportacaoCarcaca->open();
+}
+
 void TF_CarcacaPesagem::reopenTotals()
 {
     Q_Total->close();
@@ -802,32 +581,10 @@ void TF_CarcacaPesagem::reopenTotals()
 
 void TF_CarcacaPesagem::Q_TotalAfterOpen()
 {
-    const bool any = Q_Total->isActive() && Q_Total->hasCurrent();
-    const auto text = [this, any](const QString &field) {
-        const int i = Q_Total->fieldIndex(field);
-        return any && i >= 0 ? Q_Total->displayText(Q_Total->currentRow(), i) : QString();
-    };
-    lblTotalCabecas->setText(text(QStringLiteral("TOTAL_CABECAS")));
-    lblPesoTotal->setText(text(QStringLiteral("PESO_TOTAL")));
-    lblMediaPeso->setText(text(QStringLiteral("MEDIA_PESO")));
+    m_header->showTotals(*Q_Total);
 }
 
 // ------------------------------------------------------------------------ record buttons
-
-void TF_CarcacaPesagem::B_NovoClick()
-{
-    recordButton(RecordAction::Novo);
-}
-
-void TF_CarcacaPesagem::B_AlteraClick()
-{
-    recordButton(RecordAction::Altera);
-}
-
-void TF_CarcacaPesagem::B_ExcluiClick()
-{
-    recordButton(RecordAction::Exclui);
-}
 
 void TF_CarcacaPesagem::recordButton(RecordAction action)
 {
@@ -868,12 +625,8 @@ void TF_CarcacaPesagem::SpeedButton3Click()
     MainTable->checkBrowseMode();
     LotClosing::Hooks hooks;
     hooks.auditText = [this](const QString &text) { Log_Velor = text; };
-    hooks.reopenWeighings = [this] {
-        MainTable->close();
-        MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate());
-        MainTable->open();
-    };
-    hooks.deadAnimalCounts = [this] { return runDeadAnimalCounts(); };
+    hooks.reopenWeighings = [this] { reopenWeighings(); };
+    hooks.deadAnimalCounts = [this] { return TF_LoteAbateQuantidadeMortos::ask(this, *MainTable, codigoEmpresa()); };
     hooks.reloadLot = [this] { B_Localiza->click(); };
     hooks.reopenTotals = [this] { reopenTotals(); };
 
@@ -886,55 +639,21 @@ void TF_CarcacaPesagem::SpeedButton3Click()
     LotClosing(db(), *MainTable, hooks).run(action, SpeedButton3->text(), context);
 }
 
-bool TF_CarcacaPesagem::runDeadAnimalCounts()
-{
-    auto dialog = std::make_unique<TF_LoteAbateQuantidadeMortos>(this);
-    F_LoteAbateQuantidadeMortos = dialog.get();
-    Query &counts = *dialog->MainTable;
-    counts.close();
-    counts.setParam(QStringLiteral("ID_LOTE_ABATE"), MainTable->asDouble(QStringLiteral("ID_LOTE_ABATE")));
-    counts.open();
-    counts.edit();
-    DeadAnimalCounts::fill(counts, *MainTable, codigoEmpresa());
-    dialog->AlteraRegistro(&counts);
-    return dialog->vConfirmado;
-}
-
 // ------------------------------------------------------------ generation, import, settings
-
-void TF_CarcacaPesagem::runDialog(DialogKind kind, const QString &caption)
-{
-    const DialogRunner runner = dialogRunners().value(kind);
-    if (!runner) {
-        QString name = caption;
-        name.remove(QLatin1Char('&'));
-        Dialogs::information(tr("A função \"%1\" ainda não está disponível.").arg(name), this);
-        return;
-    }
-    runner(*this);
-}
 
 void TF_CarcacaPesagem::bGerarCarcacasClick()
 {
-    if (!headerLotShown())
+    if (!lotChosen())
         return;
-    if (idLoteAbate() == 0) {
-        Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
-        return;
-    }
-    runDialog(DialogKind::Gerar, bGerarCarcacas->text());
+    LotDialogs::run(LotDialogs::Kind::Gerar, bGerarCarcacas->text(), *this);
 }
 
 void TF_CarcacaPesagem::bImportarCarcacaClick()
 {
-    if (!headerLotShown())
+    if (!lotChosen())
         return;
-    if (idLoteAbate() == 0) {
-        Dialogs::warning(tr("Atenção! Lote não selecionado!"), this);
-        return;
-    }
     if (m_state->importAction() == LotViewState::ImportAction::Import) {
-        runDialog(DialogKind::Importar, bImportarCarcaca->text());
+        LotDialogs::run(LotDialogs::Kind::Importar, bImportarCarcaca->text(), *this);
         return;
     }
     const bool current = Q_loteAbate->isActive() && Q_loteAbate->hasCurrent();
@@ -953,7 +672,7 @@ void TF_CarcacaPesagem::bImportarCarcacaClick()
 
 void TF_CarcacaPesagem::bConfigurarImportacaoClick()
 {
-    runDialog(DialogKind::Configurar, bConfigurarImportacao->text());
+    LotDialogs::run(LotDialogs::Kind::Configurar, bConfigurarImportacao->text(), *this);
 }
 
 // ---------------------------------------------------------------- checks for the dialogs

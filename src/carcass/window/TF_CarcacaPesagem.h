@@ -1,6 +1,8 @@
 #pragma once
 
+#include "carcass/window/LotDialogs.h"
 #include "carcass/window/LotViewState.h"
+#include "carcass/window/WeighingHeader.h"
 #include "forms/TF_EntryGrid5.h"
 
 #include <QDate>
@@ -37,7 +39,7 @@ public:
     // Not modal: shown at once, no clock check; closing only hides it.
     void ExibirJanela(bool modal);
 
-    // Controls.
+    // Controls (those of the header belong to WeighingHeader).
     FlatSpeedButton *SpeedButton3 = nullptr; // "&Encerrar" / "Li&berar"
     FlatSpeedButton *bGerarCarcacas = nullptr;
     FlatSpeedButton *bImportarCarcaca = nullptr;
@@ -75,10 +77,10 @@ public:
     // The selected company (Q_Empresa's current row; 0 without one).
     double codigoEmpresa() const;
     // The lot edit's value (0: no lot).
-    double idLoteAbate() const;
-    QDate dataAbate() const;
-    QDateTime horarioInicio() const;
-    QDateTime horarioTermino() const;
+    double idLoteAbate() const { return m_header->lot(); }
+    QDate dataAbate() const { return m_header->slaughterDate(); }
+    QDateTime horarioInicio() const { return m_header->start(); }
+    QDateTime horarioTermino() const { return m_header->end(); }
     // What the window shows for the loaded lot.
     const LotViewState &lotState() const { return *m_state; }
 
@@ -91,25 +93,25 @@ public:
     // The dialogs of generation, import and import configuration plug in here: a runner
     // creates its dialog owned by the window, shows it modally and releases it. Until one is
     // registered, its button tells the user that the function is not available yet.
-    enum class DialogKind { Gerar, Importar, Configurar };
-    using DialogRunner = std::function<void(TF_CarcacaPesagem &window)>;
-    static void setDialogRunner(DialogKind kind, DialogRunner runner);
+    using DialogKind = LotDialogs::Kind;
+    using DialogRunner = LotDialogs::Runner;
+    static void setDialogRunner(DialogKind kind, DialogRunner runner) { LotDialogs::set(kind, std::move(runner)); }
 
 protected:
+    enum class RecordAction { Novo, Altera, Exclui };
+
     void FormShow() override;
-    void B_NovoClick() override;
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
+    void B_NovoClick() override { recordButton(RecordAction::Novo); }
+    void B_AlteraClick() override { recordButton(RecordAction::Altera); }
+    void B_ExcluiClick() override { recordButton(RecordAction::Exclui); }
     void B_LocalizaClick() override;
     void MainTableAfterOpen() override;
     void MainTableAfterPost() override;
     void retranslateUi() override;
     void done(int result) override;
     void EnterMovesOn() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class RecordAction { Novo, Altera, Exclui };
 
     void buildToolbar();
     void buildHeader();
@@ -139,22 +141,23 @@ private:
     // changed and not left), the lot edit is taken as left and false is returned: a button
     // that acts on the lot then does nothing more, so it never acts on a lot nobody sees.
     bool headerLotShown();
+    // headerLotShown(), and a lot in it; without one the operator is told.
+    bool lotChosen();
     // Q_Parametro for the selected company, and the rules that depend on it.
     void readParameters();
-    void showLotSituation();
     // A lot with weighings: the grid on the first one's "Peso 1". An empty lot: the lot edit
     // after Enter in it, else the control the focus was going to (`going`).
     void focusAfterLoad(QWidget *going);
+    void reopenWeighings();
     void reopenTotals();
+    void reopenImportConfigurations();
     void applyLotState();
     void AtualizaBotaoImportar();
-    void fillCompanyCombo();
     void selectCompany(const QVariant &codigo);
-    bool runDeadAnimalCounts();
-    void runDialog(DialogKind kind, const QString &caption);
     QString closeCaption() const;
     QString importCaption() const;
 
+    WeighingHeader *m_header = nullptr;
     std::unique_ptr<WeighingPostRules> m_postRules;
     std::unique_ptr<LotViewState> m_state;
     bool m_loading = false;
