@@ -116,22 +116,22 @@
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="26"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="27"/>
         <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
         <translation>Line %1: the value of &quot;%2&quot; is missing; it was neither imported from the file nor configured as a default.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="175"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="176"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>Attention! The file contains no weighing line. Nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="243"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="244"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing Class not registered for the selected company.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="257"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>
@@ -142,6 +142,24 @@
         <location filename="../src/carcass/importing/ImportSettings.cpp" line="33"/>
         <source>Atenção! A importação de carcaças não está configurada para a empresa selecionada.</source>
         <translation>Attention! Carcass import is not configured for the selected company.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedFile</name>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="70"/>
+        <source>data desconhecida</source>
+        <translation>unknown date</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="72"/>
+        <source>Atenção! Este arquivo já foi importado neste lote (em %1). Não foi importado de novo.</source>
+        <translation>Attention! This file was already imported into this lot (on %1). It was not imported again.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="73"/>
+        <source>Atenção! Este arquivo já foi importado neste lote, como &quot;%1&quot;, em %2. Não foi importado de novo.</source>
+        <translation>Attention! This file was already imported into this lot, as &quot;%1&quot;, on %2. It was not imported again.</translation>
     </message>
 </context>
 <context>
@@ -378,17 +396,17 @@
         <translation>Do you confirm the import of the selected file?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="274"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
         <source>Importação do arquivo concluída.</source>
         <translation>File import completed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
         <source>1 animal importado no lote %1.</source>
         <translation>1 animal imported into lot %1.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="277"/>
         <source>%1 animais importados no lote %2.</source>
         <translation>%1 animals imported into lot %2.</translation>
     </message>

@@ -116,22 +116,22 @@
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="26"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="27"/>
         <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
         <translation>Línea %1: falta el valor de &quot;%2&quot;, que no se importó del archivo ni se configuró como predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="175"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="176"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>¡Atención! El archivo no contiene ninguna línea de pesaje. No se importó nada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="243"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="244"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="257"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>
@@ -142,6 +142,24 @@
         <location filename="../src/carcass/importing/ImportSettings.cpp" line="33"/>
         <source>Atenção! A importação de carcaças não está configurada para a empresa selecionada.</source>
         <translation>¡Atención! La importación de canales no está configurada para la empresa seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedFile</name>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="70"/>
+        <source>data desconhecida</source>
+        <translation>fecha desconocida</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="72"/>
+        <source>Atenção! Este arquivo já foi importado neste lote (em %1). Não foi importado de novo.</source>
+        <translation>¡Atención! Este archivo ya fue importado en este lote (el %1). No se importó de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportedFile.cpp" line="73"/>
+        <source>Atenção! Este arquivo já foi importado neste lote, como &quot;%1&quot;, em %2. Não foi importado de novo.</source>
+        <translation>¡Atención! Este archivo ya fue importado en este lote, como &quot;%1&quot;, el %2. No se importó de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -378,17 +396,17 @@
         <translation>¿Confirma la importación del archivo seleccionado?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="274"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
         <source>1 animal importado no lote %1.</source>
         <translation>1 animal importado en el lote %1.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="277"/>
         <source>%1 animais importados no lote %2.</source>
         <translation>%1 animales importados en el lote %2.</translation>
     </message>

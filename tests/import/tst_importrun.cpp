@@ -9,6 +9,7 @@
 
 #include "carcass/common/LotLock.h"
 #include "carcass/importing/ImportCheckListDialog.h"
+#include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportRun.h"
 #include "carcass/importing/TF_CarcacaPesagemImportarArquivo.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void refusedRuns();
     void secondRunRefused();
     void headsWeighedElsewhereMeanwhile();
+    void sameFileAgain_data();
+    void sameFileAgain();
     void failingWriteStatement_data();
     void failingWriteStatement();
     void throughWindow();
@@ -270,6 +273,58 @@ void tst_ImportRun::headsWeighedElsewhereMeanwhile()
                       "Lote (2), (Recebidas = 10) - (Pesadas = 8)!"_s);
     // The other station's weighings went in through this connection, so they went back with it.
     QCOMPARE(ImportFixture::snapshot(1), before);
+}
+
+// A second import of a file the lot holds, from wherever it runs (two watchers, the window and
+// velor-import), is refused under the lot's lock: the lot has room for both, so only the file
+// tells them apart. A file that grew after it was imported is that file again; after the
+// window's undo the same file is a new import.
+void tst_ImportRun::sameFileAgain_data()
+{
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the same file") << threeAnimals << false << true;
+    QTest::newRow("the same file grown") << (threeAnimals + QStringList{u"40;1;A;100;"_s}) << false << true;
+    QTest::newRow("the same file after the undo") << threeAnimals << true << false;
+    QTest::newRow("another file") << QStringList{u"40;1;A;100;"_s} << false << false;
+    QTest::newRow("a file the first one begins with") << threeAnimals.mid(0, 4) << false << false;
+}
+
+void tst_ImportRun::sameFileAgain()
+{
+    QFETCH(QStringList, second);
+    QFETCH(bool, undone);
+    QFETCH(bool, refused);
+    const QSqlDatabase db = TDataModule_Library::database();
+    ImportRun first(db, m_lot);
+    first.fileName = u"2_lote1.txt"_s;
+    QCOMPARE(first.run(threeAnimals), 3);
+    QCOMPARE(value(u"SELECT NOME_ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(),
+             u"2_lote1.txt"_s);
+    if (undone)
+        TestDatabase::exec(u"UPDATE VELOR_PEC.LOTE_ABATE SET PESAGENS_IMPORTADAS = 0 WHERE ID_LOTE_ABATE = 1"_s);
+    const QString before = ImportFixture::snapshot(1);
+
+    ImportRun again(db, m_lot);
+    again.fileName = u"2_lote1_b.txt"_s;
+    std::optional<ImportedFile::Earlier> earlier;
+    try {
+        again.run(second);
+    } catch (const DuplicateImport &e) {
+        earlier = e.earlier();
+        QVERIFY2(e.message().startsWith(u"Atenção! Este arquivo já foi importado neste lote, como \"2_lote1.txt\", em "_s),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(earlier.has_value(), refused);
+    if (refused) {
+        QCOMPARE(earlier->name, u"2_lote1.txt"_s);
+        QVERIFY(earlier->importedAt.isValid());
+        QCOMPARE(ImportFixture::snapshot(1), before);
+    } else {
+        QCOMPARE(value(u"SELECT NOME_ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(),
+                 u"2_lote1_b.txt"_s);
+    }
 }
 
 void tst_ImportRun::failingWriteStatement_data()

@@ -22,6 +22,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -125,12 +127,18 @@ public:
     }
 
     QString output() { return readAll(); }
+    qint64 pid() const { return m_process.processId(); }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
 
     // The output's event lines naming a file, in order: the file names.
     QStringList files()
     {
         QStringList names;
-        static const QRegularExpression line(u"^velor-import: ([^:\\s]+): "_s, QRegularExpression::MultilineOption);
+        static const QRegularExpression line(u"^velor-import: \"([^\"]+)\": "_s, QRegularExpression::MultilineOption);
         auto it = line.globalMatch(readAll());
         while (it.hasNext())
             names.append(it.next().captured(1));
@@ -261,11 +269,17 @@ private Q_SLOTS:
     void runsFromAConfigFile();
     void setsAsideARefusedWrite();
     void retriesAfterALostConnection();
+    void oneWatcherPerFolder();
+    void waitsForAWriterThatPauses();
+    void waitsForARequiredMarker();
+    void neverImportsAStuckFileAgain();
+    void leavesAloneWhatIsNotARegularFile();
 
 private:
     QString drop(const QString &name, const QStringList &lines) const;
     QStringList arguments(const QString &pattern = lotPattern, const QString &settle = u"0.3"_s) const;
-    QString logOf(const QString &relative) const;
+    // NAME.log without its heading (when, which watcher, which file), or whole.
+    QString logOf(const QString &relative, bool whole = false) const;
     void exec(const QString &sql);
     int count(const QString &sql);
     int weighings(int idLoteAbate) { return count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = %1"_s.arg(idLoteAbate)); }
@@ -342,10 +356,14 @@ QStringList tst_ImportWatch::arguments(const QString &pattern, const QString &se
     return args;
 }
 
-QString tst_ImportWatch::logOf(const QString &relative) const
+QString tst_ImportWatch::logOf(const QString &relative, bool whole) const
 {
     QFile f(m_folder->filePath(relative + u".log"_s));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : u"(no log %1)"_s.arg(relative);
+    if (!f.open(QIODevice::ReadOnly))
+        return u"(no log %1)"_s.arg(relative);
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype body = text.indexOf(u"\n\n"_s);
+    return whole || body < 0 ? text : text.mid(body + 2);
 }
 
 void tst_ImportWatch::takesTheFolderInNameOrder()
@@ -374,7 +392,7 @@ void tst_ImportWatch::takesTheFolderInNameOrder()
     drop(u"sobra.txt.ok"_s, {});
 
     Watcher watcher(arguments());
-    QVERIFY2(watcher.waitFor(u"notas.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(watcher.waitFor(u"notas.txt\": "_s), qPrintable(watcher.output()));
     QCOMPARE(watcher.terminate(), 0);
     const QString output = watcher.output();
     QCOMPARE(watcher.files(), names);
@@ -383,7 +401,7 @@ void tst_ImportWatch::takesTheFolderInNameOrder()
 
     QDir folder(m_folder->path());
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
-             QStringList({u".parcial.txt"_s, u"sobra.txt.ok"_s}));
+             QStringList({u".parcial.txt"_s, u".velor-import.lock"_s, u"sobra.txt.ok"_s}));
     const QString refused = u"recusados/"_s;
     const QString imported = u"importados/"_s;
     for (const QString &name : names) {
@@ -398,7 +416,15 @@ void tst_ImportWatch::takesTheFolderInNameOrder()
                                 u"Linha 5 [Idade]: "_s, u"Linha 6: "_s, u"4 problema(s)"_s})
         QVERIFY2(badLog.contains(text), qPrintable(badLog));
     QVERIFY2(logOf(imported + names.at(1)).startsWith(u"10 carcaça(s) importada(s) no lote 1 ("_s), qPrintable(logOf(imported + names.at(1))));
-    QVERIFY2(logOf(refused + names.at(2)).startsWith(u"duplicado"_s), qPrintable(logOf(refused + names.at(2))));
+    // Each log tells when, which watcher and which file; a duplicate's names the file imported before.
+    const QString whole = logOf(imported + names.at(1), true);
+    QVERIFY2(QRegularExpression(u"^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d, velor-import --watch \\S+ \\(processo \\d+\\)\narquivo: "_s)
+                 .match(whole).hasMatch()
+                 && whole.contains(u"arquivo: %1\n"_s.arg(QDir(m_folder->path()).absoluteFilePath(names.at(1)))),
+             qPrintable(whole));
+    QVERIFY2(logOf(refused + names.at(2)).startsWith(u"duplicado"_s)
+                 && logOf(refused + names.at(2)).contains(u"como \"%1\", em "_s.arg(names.at(1))),
+             qPrintable(logOf(refused + names.at(2))));
     // A lot that has its weighings refuses another file with the import's own message.
     QVERIFY2(logOf(refused + names.at(3)).contains(u"Operação não permitida! Quantidade de animais informada(1) "
                                                    "ultrapassou a quantidade restante do Lote (0)"_s),
@@ -441,7 +467,7 @@ void tst_ImportWatch::takesOnlyWholeFiles()
     QVERIFY2(watcher.waitFor(u": importado ("_s), qPrintable(watcher.output()));
     QCOMPARE(watcher.terminate(), 0);
     QCOMPARE(weighings(6), 10);
-    QCOMPARE(watcher.output().count(u"2_%1_1.txt: "_s.arg(today())), 1);
+    QCOMPARE(watcher.output().count(u"2_%1_1.txt\": "_s.arg(today())), 1);
 }
 
 void tst_ImportWatch::takesAFileOnItsMarker()
@@ -471,7 +497,7 @@ void tst_ImportWatch::readsTheLotFromTheFile()
     Watcher watcher(arguments(QString()));
     QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
     drop(u"a.txt"_s, lines);
-    QVERIFY2(watcher.waitFor(u"a.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(watcher.waitFor(u"a.txt\": "_s), qPrintable(watcher.output()));
     QVERIFY2(logOf(u"recusados/a.txt"_s).contains(u"\"Data Abate\""_s), qPrintable(logOf(u"recusados/a.txt"_s)));
 
     exec(u"UPDATE VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS SET IMPORTAR = 1 WHERE ID_IMPORTACAO_CARCACA_CAMPOS = 14"_s);
@@ -479,10 +505,10 @@ void tst_ImportWatch::readsTheLotFromTheFile()
         exec(u"UPDATE VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS SET IMPORTAR = 0 WHERE ID_IMPORTACAO_CARCACA_CAMPOS = 14"_s);
     });
     drop(u"b.txt"_s, withField(lines, 2, QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)));
-    QVERIFY2(watcher.waitFor(u"b.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(watcher.waitFor(u"b.txt\": "_s), qPrintable(watcher.output()));
     QVERIFY2(logOf(u"recusados/b.txt"_s).contains(u"não encontrado"_s), qPrintable(logOf(u"recusados/b.txt"_s)));
     drop(u"c.txt"_s, lines);
-    QVERIFY2(watcher.waitFor(u"c.txt: "_s), qPrintable(watcher.output()));
+    QVERIFY2(watcher.waitFor(u"c.txt\": "_s), qPrintable(watcher.output()));
     QCOMPARE(watcher.terminate(), 0);
     QVERIFY2(logOf(u"importados/c.txt"_s).startsWith(u"10 carcaça(s) importada(s) no lote 1 ("_s), qPrintable(logOf(u"importados/c.txt"_s)));
     QCOMPARE(weighings(6), 10);
@@ -571,7 +597,7 @@ void tst_ImportWatch::stopsBetweenFiles()
     {
         drop(u"2_%1_3.txt"_s.arg(day), demoLines()); // company 2 has no lot 3: refused, quickly
         Watcher watcher(arguments(lotPattern, u"0.2"_s));
-        QVERIFY2(watcher.waitFor(u"2_%1_1.txt: "_s.arg(day)), qPrintable(watcher.output()));
+        QVERIFY2(watcher.waitFor(u"2_%1_1.txt\": "_s.arg(day)), qPrintable(watcher.output()));
         QCOMPARE(watcher.terminate(), 0);
         const struct
         {
@@ -633,7 +659,7 @@ void tst_ImportWatch::setsAsideARefusedWrite()
     const QString name = u"2_%1_1.txt"_s.arg(today());
     this->drop(name, demoLines());
     Watcher watcher(arguments());
-    QVERIFY2(watcher.waitFor(name + u": "_s), qPrintable(watcher.output()));
+    QVERIFY2(watcher.waitFor(name + u"\": "_s), qPrintable(watcher.output()));
     QCOMPARE(watcher.terminate(), 0);
     QVERIFY2(logOf(u"recusados/"_s + name).contains(u"refused here"_s), qPrintable(logOf(u"recusados/"_s + name)));
     QCOMPARE(weighings(6), 0);
@@ -670,3 +696,151 @@ void tst_ImportWatch::retriesAfterALostConnection()
 
 QTEST_GUILESS_MAIN(tst_ImportWatch)
 #include "tst_importwatch.moc"
+
+// A second watcher on a folder would take the same files at the same moments: it refuses to
+// start and names the one that holds the folder; a watcher killed outright leaves the folder free.
+void tst_ImportWatch::oneWatcherPerFolder()
+{
+    Watcher first(arguments());
+    QVERIFY2(first.waitFor(u"vigiando"_s), qPrintable(first.output()));
+    Watcher second(arguments());
+    QCOMPARE(second.finish(), 2);
+    const QString refusal = second.output();
+    QVERIFY2(refusal.contains(u"já é vigiada por outro velor-import (processo %1,"_s.arg(first.pid())), qPrintable(refusal));
+    QVERIFY2(!refusal.contains(u"vigiando"_s), qPrintable(refusal));
+    drop(u"2_%1_2.txt"_s.arg(today()), lotTwoLines());
+    QVERIFY2(first.waitFor(u": importado ("_s), qPrintable(first.output()));
+
+    first.kill();
+    Watcher third(arguments());
+    QVERIFY2(third.waitFor(u"vigiando"_s), qPrintable(third.output()));
+    QCOMPARE(third.terminate(), 0);
+    QCOMPARE(weighings(7), 6);
+}
+
+// The weighing system writes half a file, pauses longer than the settle time with the file still
+// open, then writes the rest: the file is taken whole once it is closed, never in halves.
+void tst_ImportWatch::waitsForAWriterThatPauses()
+{
+    Watcher watcher(arguments());
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    const QString name = u"2_%1_2.txt"_s.arg(today());
+    const QStringList lines = lotTwoLines();
+    QFile file(m_folder->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Five lines: the third animal has its first half only.
+    QVERIFY(file.write(bytes(lines.mid(0, 5))) > 0 && file.flush());
+    QVERIFY2(watcher.waitFor(u"\"%1\": ainda aberto para escrita"_s.arg(name)), qPrintable(watcher.output()));
+    QVERIFY(QFile::exists(m_folder->filePath(name)));
+    QVERIFY(file.write(bytes(lines.mid(5))) > 0);
+    file.close();
+    QVERIFY2(watcher.waitFor(u": importado ("_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QCOMPARE(weighings(7), 6);
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 7 AND PESO2 = 0"_s), 0);
+    QCOMPARE(watcher.output().count(u"ainda aberto para escrita"_s), 1);
+}
+
+// A weighing system that always writes NAME.ok: a file is never taken without it, however long
+// it keeps still.
+void tst_ImportWatch::waitsForARequiredMarker()
+{
+    Watcher watcher(arguments() << u"--require-marker"_s << u"sim"_s);
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+    const QString name = u"2_%1_2.txt"_s.arg(today());
+    drop(name, lotTwoLines());
+    QVERIFY2(watcher.waitFor(u"\"%1\": espera \"%1.ok\""_s.arg(name)), qPrintable(watcher.output()));
+    QVERIFY(QFile::exists(m_folder->filePath(name)));
+    QCOMPARE(weighings(7), 0);
+    drop(name + u".ok"_s, {});
+    QVERIFY2(watcher.waitFor(u": importado ("_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QCOMPARE(weighings(7), 6);
+}
+
+// A file imported but not moved (here its log's name is too long for the file system) stays in
+// the folder; when it grows, or when another watcher starts, it is the same file again: the lot
+// keeps what it was imported from and refuses it.
+void tst_ImportWatch::neverImportsAStuckFileAgain()
+{
+    const QString name = u"2_%1_2_%2.txt"_s.arg(today(), QString(235, u'x'));
+    QCOMPARE(QFile::encodeName(name).size(), 252);
+    const QStringList lines = lotTwoLines();
+    drop(name, lines.mid(0, 4));
+    {
+        Watcher watcher(arguments());
+        QVERIFY2(watcher.waitFor(u"o arquivo fica na pasta até mudar"_s), qPrintable(watcher.output()));
+        QCOMPARE(weighings(7), 2);
+        QFile grown(m_folder->filePath(name));
+        QVERIFY(grown.open(QIODevice::Append) && grown.write(bytes(lines.mid(4, 4))) > 0);
+        grown.close();
+        QVERIFY2(watcher.waitFor(u"o arquivo fica na pasta até mudar"_s, 15000, 2), qPrintable(watcher.output()));
+        QVERIFY2(watcher.output().contains(u"duplicado: este arquivo já foi importado no lote 2 ("_s), qPrintable(watcher.output()));
+        QCOMPARE(watcher.terminate(), 0);
+    }
+    Watcher again(arguments());
+    QVERIFY2(again.waitFor(u"o arquivo fica na pasta até mudar"_s), qPrintable(again.output()));
+    QVERIFY2(again.output().contains(u"duplicado"_s), qPrintable(again.output()));
+    QCOMPARE(again.terminate(), 0);
+    QCOMPARE(weighings(7), 2);
+}
+
+// What is not a regular file is left where it is, with one line each in the journal however
+// often the folder is read: links (to a device that never ends, to a weighing file outside the
+// folder, to nothing), a FIFO, a folder, a name that is not text. A file above the size limit is
+// refused unread. A name that holds a line break and a forged event stays on its own line.
+void tst_ImportWatch::leavesAloneWhatIsNotARegularFile()
+{
+    const QString day = today();
+    QTemporaryDir outside;
+    const QString private_ = outside.filePath(u"2_%1_2.txt"_s.arg(day));
+    {
+        QFile f(private_);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes(lotTwoLines())) > 0);
+    }
+    const QDir folder(m_folder->path());
+    QVERIFY(QFile::link(u"/dev/zero"_s, folder.filePath(u"2_%1_1_zero.txt"_s.arg(day))));
+    QVERIFY(QFile::link(private_, folder.filePath(u"2_%1_2_fora.txt"_s.arg(day))));
+    QVERIFY(QFile::link(u"/nonexistent/velor"_s, folder.filePath(u"2_%1_2_nada.txt"_s.arg(day))));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(u"2_%1_2_fifo.txt"_s.arg(day))).constData(), 0644), 0);
+    QVERIFY(folder.mkdir(u"2_%1_2_pasta.txt"_s.arg(day)));
+    const QByteArray invalid = QFile::encodeName(m_folder->path()) + "/2_" + day.toLatin1() + "_2_\xff.txt";
+    const int fd = ::open(invalid.constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    {
+        QFile big(folder.filePath(u"2_%1_2_grande.txt"_s.arg(day)));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(2 * 1024 * 1024));
+    }
+    const QString forged = u"2_%1_2_\nvelor-import: \"x.txt\": importado (x): 6 carcaça(s).txt"_s.arg(day);
+    drop(forged, {u"nada"_s});
+
+    Watcher watcher(arguments() << u"--max-size"_s << u"1"_s);
+    QVERIFY2(watcher.waitFor(u"grande.txt\": recusado ("_s), qPrintable(watcher.output()));
+    // Two more files, so the folder is read again and again while they settle.
+    drop(u"2_%1_1.txt"_s.arg(day), demoLines());
+    QVERIFY2(watcher.waitFor(u"_1.txt\": importado ("_s), qPrintable(watcher.output()));
+    drop(u"2_%1_2_z.txt"_s.arg(day), lotTwoLines());
+    QVERIFY2(watcher.waitFor(u"_2_z.txt\": importado ("_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    const QString output = watcher.output();
+
+    const QStringList told{u"_1_zero.txt\": é um link simbólico;"_s, u"_2_fora.txt\": é um link simbólico;"_s,
+                           u"_2_nada.txt\": é um link simbólico para nada;"_s, u"_2_fifo.txt\": é um FIFO;"_s,
+                           u"_2_pasta.txt\": é uma pasta;"_s, u"_2_\uFFFD.txt\": o nome não é texto válido;"_s};
+    for (const QString &text : told)
+        QVERIFY2(output.count(text) == 1, qPrintable(text + u"\n"_s + output));
+    QVERIFY2(logOf(u"recusados/2_%1_2_grande.txt"_s.arg(day)).contains(u"mais que o limite de 1048576 bytes"_s),
+             qPrintable(logOf(u"recusados/2_%1_2_grande.txt"_s.arg(day))));
+    // Every line the service wrote is its own; the forged name is quoted with its break escaped.
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith(u"velor-import: "_s) && !line.startsWith(u"velor-import: \"x.txt\""_s), qPrintable(line));
+    QVERIFY2(output.contains(u"_2_\\nvelor-import: \\\"x.txt\\\": importado"_s), qPrintable(output));
+    for (const QString &name : {u"2_%1_1_zero.txt"_s, u"2_%1_2_fora.txt"_s, u"2_%1_2_fifo.txt"_s, u"2_%1_2_pasta.txt"_s})
+        QVERIFY2(QFileInfo::exists(folder.filePath(name.arg(day))) || QFileInfo(folder.filePath(name.arg(day))).isSymLink(),
+                 qPrintable(name));
+    QVERIFY(QFileInfo::exists(private_));
+    ::unlink(invalid.constData()); // a name the temporary folder's clean-up cannot spell
+    QCOMPARE(weighings(6), 10);
+    QCOMPARE(weighings(7), 6); // from the last file, not from the one outside
+}

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void namesAgainstPattern();
     void settle_data();
     void settle();
+    void heldBackByAWriter();
 };
 
 void tst_WatchRules::patternProblems_data()
@@ -100,22 +101,28 @@ void tst_WatchRules::namesAgainstPattern()
 void tst_WatchRules::settle_data()
 {
     QTest::addColumn<qint64>("settleMs");
+    QTest::addColumn<bool>("markerRequired");
     QTest::addColumn<QList<qint64>>("times");
     QTest::addColumn<QList<qint64>>("sizes"); // -1: the file is gone from the listing
     QTest::addColumn<QList<bool>>("markers");
     QTest::addColumn<QList<bool>>("taken");
-    QTest::newRow("still for the settle time") << qint64(1000) << QList<qint64>{0, 999, 1000}
+    QTest::newRow("still for the settle time") << qint64(1000) << false << QList<qint64>{0, 999, 1000}
                                                << QList<qint64>{10, 10, 10} << QList<bool>{false, false, false}
                                                << QList<bool>{false, false, true};
-    QTest::newRow("growing restarts the wait") << qint64(1000) << QList<qint64>{0, 800, 1600, 1799, 1800}
+    QTest::newRow("growing restarts the wait") << qint64(1000) << false << QList<qint64>{0, 800, 1600, 1799, 1800}
                                                << QList<qint64>{10, 20, 20, 20, 20}
                                                << QList<bool>{false, false, false, false, false}
                                                << QList<bool>{false, false, false, false, true};
-    QTest::newRow("marker at once") << qint64(60000) << QList<qint64>{0, 10} << QList<qint64>{10, 10}
+    QTest::newRow("marker at once") << qint64(60000) << false << QList<qint64>{0, 10} << QList<qint64>{10, 10}
                                     << QList<bool>{false, true} << QList<bool>{false, true};
-    QTest::newRow("marker only") << qint64(0) << QList<qint64>{0, 100000, 100001} << QList<qint64>{10, 10, 10}
+    QTest::newRow("marker only") << qint64(0) << false << QList<qint64>{0, 100000, 100001} << QList<qint64>{10, 10, 10}
                                  << QList<bool>{false, false, true} << QList<bool>{false, false, true};
-    QTest::newRow("gone and back starts again") << qint64(1000) << QList<qint64>{0, 500, 1200, 2100, 2200}
+    QTest::newRow("marker required, whatever the settle time") << qint64(1000) << true
+                                                               << QList<qint64>{0, 5000, 5001}
+                                                               << QList<qint64>{10, 10, 10}
+                                                               << QList<bool>{false, false, true}
+                                                               << QList<bool>{false, false, true};
+    QTest::newRow("gone and back starts again") << qint64(1000) << false << QList<qint64>{0, 500, 1200, 2100, 2200}
                                                 << QList<qint64>{10, -1, 10, 10, 10}
                                                 << QList<bool>{false, false, false, false, false}
                                                 << QList<bool>{false, false, false, false, true};
@@ -124,11 +131,12 @@ void tst_WatchRules::settle_data()
 void tst_WatchRules::settle()
 {
     QFETCH(qint64, settleMs);
+    QFETCH(bool, markerRequired);
     QFETCH(QList<qint64>, times);
     QFETCH(QList<qint64>, sizes);
     QFETCH(QList<bool>, markers);
     QFETCH(QList<bool>, taken);
-    SettleTracker tracker(settleMs);
+    SettleTracker tracker(settleMs, markerRequired);
     const QDateTime modified(QDate(2026, 3, 14), QTime(6, 0));
     for (qsizetype i = 0; i < times.size(); ++i) {
         QList<SettleTracker::Seen> listing;
@@ -140,6 +148,20 @@ void tst_WatchRules::settle()
         const QStringList ready = tracker.ready(times.at(i));
         QVERIFY2(ready.contains(u"a.txt"_s) == taken.at(i), qPrintable(u"step %1"_s.arg(i)));
     }
+}
+
+// A file that kept still while its writer holds it open waits another settle time from then.
+void tst_WatchRules::heldBackByAWriter()
+{
+    SettleTracker tracker(1000);
+    const QList<SettleTracker::Seen> listing{{u"a.txt"_s, 10, QDateTime(QDate(2026, 3, 14), QTime(6, 0)), false}};
+    tracker.update(listing, 0);
+    QCOMPARE(tracker.ready(1000), QStringList{u"a.txt"_s});
+    QVERIFY(!tracker.hasMarker(u"a.txt"_s));
+    tracker.holdBack(u"a.txt"_s, 1000);
+    tracker.update(listing, 1999);
+    QVERIFY(tracker.ready(1999).isEmpty());
+    QCOMPARE(tracker.ready(2000), QStringList{u"a.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(tst_WatchRules)

@@ -6,6 +6,7 @@
 
 #include "carcass/common/LotLock.h"
 #include "carcass/importing/ImportFileCheck.h"
+#include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportSettings.h"
 #include "carcass/importing/WeighingFileReader.h"
 #include "platform/db/SqlStatement.h"
@@ -42,21 +43,16 @@ FileImport::Outcome outcome(FileImport::Outcome::Kind kind, const QString &text,
     return {kind, oneLine(text), lines + QLatin1Char('\n')};
 }
 
-// The file's text the lot keeps from its last import, if any.
-QStringList storedTexts(const QSqlDatabase &db, double idLoteAbate)
+// "duplicado: ..." with the import the lot already holds.
+QString duplicateText(const QString &lotName, const ImportedFile::Earlier &earlier)
 {
-    QSqlQuery q = SqlStatement::exec(
-        db, QStringLiteral("SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = :id_lote_abate"),
-        {{QStringLiteral("id_lote_abate"), idLoteAbate}});
-    QStringList texts;
-    while (q.next())
-        texts.append(q.value(0).toString());
-    return texts;
+    return FileImport::tr("duplicado: este arquivo já foi importado no lote %1 (%2); não foi importado de novo")
+        .arg(lotName, ImportedFile::duplicateText(earlier));
 }
 
 } // namespace
 
-FileImport::Outcome FileImport::run(const QString &path) const
+FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes) const
 {
     QString why;
     const std::optional<FileNamePattern::Match> named = m_settings.pattern.match(QFileInfo(path).fileName(), &why);
@@ -66,7 +62,7 @@ FileImport::Outcome FileImport::run(const QString &path) const
 
     QStringList lines;
     try {
-        lines = WeighingFileReader::load(path);
+        lines = WeighingFileReader::decode(bytes);
     } catch (const Error &e) {
         return outcome(Outcome::Refused, e.message());
     }
@@ -98,7 +94,7 @@ FileImport::Outcome FileImport::run(const QString &path) const
     try {
         dataModule->Database1->attach(db);
         dataModule->SetEmpresa(company);
-        return importInto(db, company, *named, lines);
+        return importInto(db, company, *named, QFileInfo(path).fileName(), lines);
     } catch (const DatabaseError &e) {
         // A lost connection leaves the file for the database's return; anything else the
         // database refuses would be refused again.
@@ -109,7 +105,7 @@ FileImport::Outcome FileImport::run(const QString &path) const
 }
 
 FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, const FileNamePattern::Match &named,
-                                           const QStringList &lines) const
+                                           const QString &fileName, const QStringList &lines) const
 {
     QDate date = named.date.value_or(QDate());
     int lotNumber = named.lot.value_or(0);
@@ -131,16 +127,19 @@ FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, 
         return outcome(Outcome::Refused, ImportCommand::tr("o lote %1 está encerrado").arg(lotName));
     lot.nomeTerminal = ObtemNomeTerminal();
 
-    if (storedTexts(db, lot.idLoteAbate).contains(ImportRun::fileText(lines)))
-        return outcome(Outcome::Refused,
-                       tr("duplicado: este arquivo já foi importado no lote %1; não foi importado de novo").arg(lotName));
+    // Told before the file is read through; the write looks again under the lot's lock.
+    if (const auto earlier = ImportedFile::find(db, lot.idLoteAbate, ImportRun::fileText(lines)))
+        return outcome(Outcome::Refused, duplicateText(lotName, *earlier));
 
     ImportRun importRun(db, lot);
+    importRun.fileName = fileName;
     int written = 0;
     try {
         written = importRun.run(lines);
     } catch (const DatabaseError &) {
         throw;
+    } catch (const DuplicateImport &e) {
+        return outcome(Outcome::Refused, duplicateText(lotName, e.earlier()));
     } catch (const LotChangedElsewhere &e) {
         return outcome(Outcome::Refused, e.message());
     } catch (const UserError &e) {

@@ -40,11 +40,12 @@ public:
 
     explicit FileImport(Settings settings) : m_settings(std::move(settings)) {}
 
-    Outcome run(const QString &path) const;
+    // `bytes` is the file as it was read (the caller opened it safely).
+    Outcome run(const QString &path, const QByteArray &bytes) const;
 
 private:
     Outcome importInto(const QSqlDatabase &db, int company, const FileNamePattern::Match &named,
-                       const QStringList &lines) const;
+                       const QString &fileName, const QStringList &lines) const;
     void lotFromFields(const QSqlDatabase &db, int company, const QStringList &lines, QDate &date, int &lot) const;
 
     Settings m_settings;

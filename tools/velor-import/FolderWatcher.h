@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileImport.h"
+#include "FolderLock.h"
 #include "OutcomeFolder.h"
 #include "SettleTracker.h"
 
@@ -30,11 +31,14 @@ public:
         qint64 settleMs = 5000;
         qint64 retryMaxMs = 60000;
         qint64 rescanMs = 15000;
+        bool markerRequired = false; // a file is taken on its NAME.ok only
+        qint64 maxBytes = 64 * 1024 * 1024;
+        QString instance; // named in each NAME.log
     };
 
     FolderWatcher(const Settings &settings, FileImport import, QTextStream &log, QObject *parent = nullptr);
 
-    // Starts watching; false with `error` when the folder cannot be used.
+    // Starts watching; false with `error` when the folder cannot be used or another watcher has it.
     bool start(QString &error);
 
     // Asked before each file: true stops the watcher instead (a termination signal waiting).
@@ -51,8 +55,14 @@ private:
     void takeNext();
     void schedule();
     void event(const QString &text);
+    // Says `text` of `name` once, until the name leaves the folder.
+    void tellOnce(const QString &name, const QString &text);
+    // The lines NAME.log begins with: when, by which watcher, which file.
+    QString logHeader(const QString &path) const;
+    void settle(const QString &name, const FileImport::Outcome &outcome, const class WatchedFile &file);
 
     Settings m_settings;
+    FolderLock m_lock;
     FileImport m_import;
     OutcomeFolder m_outcomes;
     SettleTracker m_tracker;
@@ -67,4 +77,6 @@ private:
     bool m_stopping = false;
     // Files that could not be moved, with the size and time they had: left alone until they change.
     std::map<QString, std::pair<qint64, QDateTime>> m_stuck;
+    // What was said of entries that stay (a FIFO, a link, a file held open): said once.
+    std::map<QString, QString> m_told;
 };

@@ -5,6 +5,7 @@
 
 #include "carcass/common/LotLock.h"
 #include "carcass/importing/ImportFileCheck.h"
+#include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportRun.h"
 #include "carcass/importing/WeighingFileReader.h"
 #include "carcass/sheet/LotSheet.h"
@@ -18,6 +19,7 @@
 #include "session/DataModuleLibrary.h"
 #include "session/ShortDateFormat.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -173,6 +175,7 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
     }
 
     ImportRun importRun(db, lot);
+    importRun.fileName = QFileInfo(m_options.file).fileName();
     importRun.progress = [this, &importRun](int position, int maximum) {
         m_progress.show(importRun.reachedWritePhase() ? tr("gravando") : tr("lendo"), position, maximum);
     };
@@ -181,6 +184,8 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
         written = importRun.run(lines);
     } catch (const LotChangedElsewhere &e) {
         return fail(LotUnavailable, e.message());
+    } catch (const DuplicateImport &e) {
+        return fail(FileRefused, e.message());
     } catch (const UserError &e) {
         return fail(importRun.reachedWritePhase() ? WriteFailed : FileRefused, e.message());
     } catch (const Error &e) {

@@ -25,7 +25,8 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Mostra esta ajuda."));
     const QCommandLineOption database(
         QStringLiteral("database"),
-        tr("postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP."),
+        tr("postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass, nunca aqui), ou a "
+           "pasta de um banco de dados SQLite do ERP."),
         tr("url-ou-pasta"));
     const QCommandLineOption company(QStringLiteral("company"), tr("A empresa do lote."), QStringLiteral("N"));
     const QCommandLineOption date(QStringLiteral("date"), tr("A data de abate do lote."), tr("dd/mm/aaaa"));

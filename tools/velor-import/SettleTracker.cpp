@@ -24,7 +24,35 @@ QStringList SettleTracker::ready(qint64 now) const
 {
     QStringList names;
     for (const auto &[name, state] : m_files) {
-        if (state.marker || (m_settleMs > 0 && now - state.changedAt >= m_settleMs))
+        if (state.marker || (!m_markerRequired && isStill(state, now)))
+            names.append(name);
+    }
+    return names;
+}
+
+bool SettleTracker::hasMarker(const QString &name) const
+{
+    const auto found = m_files.find(name);
+    return found != m_files.end() && found->second.marker;
+}
+
+void SettleTracker::holdBack(const QString &name, qint64 now)
+{
+    const auto found = m_files.find(name);
+    if (found != m_files.end())
+        found->second.changedAt = now;
+}
+
+bool SettleTracker::isStill(const State &state, qint64 now) const
+{
+    return m_settleMs > 0 && now - state.changedAt >= m_settleMs;
+}
+
+QStringList SettleTracker::waitingForMarker(qint64 now) const
+{
+    QStringList names;
+    for (const auto &[name, state] : m_files) {
+        if (m_markerRequired && !state.marker && isStill(state, now))
             names.append(name);
     }
     return names;

@@ -8,6 +8,7 @@
 #include "platform/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 #include <QScopeGuard>
 #include <QEventLoop>
 
@@ -50,6 +51,9 @@ int WatchCommand::run(const QStringList &arguments, LanguageDispatcher &texts)
     watchSettings.folder = options.folder;
     watchSettings.settleMs = qint64(options.settleSeconds * 1000);
     watchSettings.retryMaxMs = qint64(options.retryMaxSeconds * 1000);
+    watchSettings.markerRequired = options.markerRequired;
+    watchSettings.maxBytes = qint64(options.maxMegabytes * 1024 * 1024);
+    watchSettings.instance = options.instance.isEmpty() ? QSysInfo::machineHostName() : options.instance;
 
     const QtMessageHandler previousHandler = qInstallMessageHandler(journalMessage);
     const auto restoreHandler = qScopeGuard([previousHandler] { qInstallMessageHandler(previousHandler); });

@@ -64,7 +64,8 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
                                     tr("ARQUIVO"));
     const QCommandLineOption database(
         QStringLiteral("database"),
-        tr("postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP."),
+        tr("postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass, nunca aqui), ou a "
+           "pasta de um banco de dados SQLite do ERP."),
         tr("url-ou-pasta"));
     const QCommandLineOption user(QStringLiteral("user"), tr("O usuário do banco de dados."), tr("NOME"));
     const QCommandLineOption company(QStringLiteral("company"),
@@ -83,10 +84,21 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
                                       tr("Com o banco de dados indisponível, a espera entre tentativas cresce até "
                                          "estes segundos."),
                                       tr("SEGUNDOS"), QStringLiteral("60"));
+    const QCommandLineOption requireMarker(
+        QStringLiteral("require-marker"),
+        tr("Um arquivo é importado só quando aparece NOME.ok: para um sistema de pesagem que sempre o escreve."),
+        tr("sim|não"), QStringLiteral("não"));
+    const QCommandLineOption maxSize(QStringLiteral("max-size"),
+                                     tr("Um arquivo maior que estes megabytes é recusado sem ser lido."), tr("MB"),
+                                     QStringLiteral("64"));
+    const QCommandLineOption instance(QStringLiteral("instance"),
+                                      tr("O nome desta vigia, escrito em cada NOME.log (o serviço dá o seu)."),
+                                      tr("NOME"));
     const QCommandLineOption languageOption(QStringLiteral("language"),
                                             tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
                                             QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({help, watch, config, database, user, company, namePattern, settle, retryMax, languageOption});
+    parser.addOptions({help, watch, config, database, user, company, namePattern, settle, retryMax, requireMarker, maxSize,
+                       instance, languageOption});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -155,6 +167,21 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
         error = tr("--retry-max deve ser um número de segundos, 1 ou mais.");
         return false;
     }
+    const QString marker = parser.value(requireMarker).trimmed().toLower();
+    const QStringList yes{QStringLiteral("sim"), QStringLiteral("sí"), QStringLiteral("si"), QStringLiteral("yes"), QStringLiteral("1")};
+    const QStringList no{QStringLiteral("não"), QStringLiteral("nao"), QStringLiteral("no"), QStringLiteral("0")};
+    if (!yes.contains(marker) && !no.contains(marker)) {
+        error = tr("--require-marker deve ser sim ou não.");
+        return false;
+    }
+    o.markerRequired = yes.contains(marker);
+    bool sizeOk = false;
+    o.maxMegabytes = parser.value(maxSize).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&sizeOk);
+    if (!sizeOk || o.maxMegabytes <= 0 || o.maxMegabytes > 4096) {
+        error = tr("--max-size deve ser um número de megabytes, de 0 a 4096.");
+        return false;
+    }
+    o.instance = parser.value(instance).trimmed();
     o.user = parser.value(user).trimmed();
     options = o;
     return true;

@@ -19,6 +19,9 @@ public:
     QString namePattern; // empty: the lot from the file's own fields
     double settleSeconds = 5;
     double retryMaxSeconds = 60;
+    bool markerRequired = false; // taken on NAME.ok only
+    double maxMegabytes = 64;    // a larger file is refused unread
+    QString instance;            // named in each NAME.log (the service's instance)
     int language = 1;
 
     // Whether the command line asks for the watch (before anything is parsed).

@@ -3,6 +3,7 @@
 #include "carcass/common/LotLock.h"
 #include "carcass/common/NumberText.h"
 #include "carcass/importing/DeParaMappings.h"
+#include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportReclassification.h"
 #include "carcass/importing/ImportSettings.h"
 #include "carcass/importing/TCarcacaPesagem.h"
@@ -284,6 +285,10 @@ void ImportRun::writePhase(const QStringList &lines)
     const LotLock::State state = LotLock::lock(m_db, m_lot.idLoteAbate);
     if (!state.found || state.encerrado)
         throw LotChangedElsewhere(LotLock::changedElsewhereText());
+    // Under the lot's lock: of two imports of one file, wherever they run, the second finds the first.
+    const QString text = fileText(lines);
+    if (const std::optional<ImportedFile::Earlier> earlier = ImportedFile::find(m_db, m_lot.idLoteAbate, text))
+        throw DuplicateImport(*earlier);
     step();
     m_heads = LotExhaustionCheck(m_db, 0).heads(m_lot.idLoteAbate);
     // The file was read with room for its animals: another station weighed heads meanwhile.
@@ -339,12 +344,7 @@ void ImportRun::writePhase(const QStringList &lines)
     SqlStatement::exec(m_db, QStringLiteral("DELETE FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = :id_lote_abate"),
                        lotParam);
     step();
-    SqlStatement::exec(m_db,
-                       QStringLiteral("INSERT INTO VELOR_PEC.LOTE_ABATE_ARQUIVO (ID_LOTE_ABATE_ARQUIVO, ID_LOTE_ABATE, "
-                                      "ARQUIVO) VALUES (:id_lote_abate_arquivo, :id_lote_abate, :arquivo)"),
-                       {{QStringLiteral("id_lote_abate_arquivo"), fileKey},
-                        {QStringLiteral("id_lote_abate"), m_lot.idLoteAbate},
-                        {QStringLiteral("arquivo"), fileText(lines)}});
+    ImportedFile::insert(m_db, fileKey, m_lot.idLoteAbate, text, fileName);
     step();
     transaction.commit();
     if (progress)

@@ -24,7 +24,8 @@ class WeightClassTable;
 // lot's carcasses are built in memory (defaults, "de para" mappings, age and species
 // reclassification, the lot's remaining heads before each new animal, the weight class);
 // nothing is written then. Then one transaction writes all carcasses, their import rows, the
-// lot's "imported" flag and the file's text, or nothing at all.
+// lot's "imported" flag and the file's text, or nothing at all; it refuses a file the lot
+// already holds (DuplicateImport).
 //
 // What the run reads (configuration, layout, mappings, classes, ages and species, the lot's
 // heads, keys) is read once per run, not once per line: the statements of a run are a fixed
@@ -71,6 +72,8 @@ public:
     // Position and maximum of the progress: lines in the first phase, carcasses in the second
     // (told as each statement's rows are written).
     std::function<void(int position, int maximum)> progress;
+    // The file's name as the lot keeps it with its text (empty: not known).
+    QString fileName;
     // Runs before each statement of the write phase, numbered from 1 (tests make one fail).
     std::function<void(int statement)> beforeWrite;
 

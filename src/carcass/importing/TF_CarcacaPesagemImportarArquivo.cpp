@@ -260,6 +260,7 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick()
 
     const ImportRun::Lot lot = target();
     ImportRun run(TDataModule_Library::database(), lot);
+    run.fileName = QFileInfo(path).fileName();
     run.progress = [this](int position, int maximum) { progress(position, maximum); };
     int animals = 0;
     try {
