@@ -110,6 +110,8 @@ private Q_SLOTS:
     void undoImport();
     void dialogButtons_data();
     void dialogButtons();
+    void dialogsWriteAPendingCorrectionFirst_data();
+    void dialogsWriteAPendingCorrectionFirst();
     void closeAndReleaseWithoutDeadAnimalCounts();
     void closingDeclinedChangesNothing();
     void closingQuartersByConfiguration_data();
@@ -802,6 +804,42 @@ void TestCarcacaPesagem::dialogButtons()
     QCOMPARE(runs, needsLot ? 1 : 2);
     QCOMPARE(seen, w.get());
     QVERIFY(m_env->dialogs->shown.isEmpty());
+}
+
+void TestCarcacaPesagem::dialogsWriteAPendingCorrectionFirst_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<double>("storedWhenOpened"); // -1: the dialog does not open
+    for (const auto &[name, kind] : {std::pair{u"bGerarCarcacas"_s, TF_CarcacaPesagem::DialogKind::Gerar},
+                                     std::pair{u"bImportarCarcaca"_s, TF_CarcacaPesagem::DialogKind::Importar}}) {
+        QTest::addRow("%s, correction written", qPrintable(name)) << name << int(kind) << u"150"_s << 150.0;
+        // The dialog would write heads the window could not show: its reload stops at the correction.
+        QTest::addRow("%s, correction without a class", qPrintable(name)) << name << int(kind) << u"600"_s << -1.0;
+    }
+}
+
+void TestCarcacaPesagem::dialogsWriteAPendingCorrectionFirst()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(int, kind);
+    QFETCH(QString, peso1);
+    QFETCH(double, storedWhenOpened);
+    auto w = openLot({{1, 1}});
+    double stored = -1;
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind(kind), [&](TF_CarcacaPesagem &) {
+        stored = weighingValue(1, u"PESO1"_s).toDouble();
+    });
+    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO1"_s, peso1);
+    QVERIFY(w->MainTable->isEditing());
+    button(w.get(), buttonName)->click();
+    QCOMPARE(stored, storedWhenOpened);
+    if (storedWhenOpened < 0) {
+        QCOMPARE(m_env->dialogs->texts(),
+                 QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: 700,00 kg, carcaça 1."_s});
+        QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 100.0);
+    }
 }
 
 void TestCarcacaPesagem::closeAndReleaseWithoutDeadAnimalCounts()

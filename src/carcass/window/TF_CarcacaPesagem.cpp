@@ -645,6 +645,9 @@ void TF_CarcacaPesagem::bGerarCarcacasClick()
 {
     if (!lotChosen())
         return;
+    // A correction that cannot be written refuses the dialog before it writes anything: the
+    // window could not show the lot afterwards.
+    MainTable->checkBrowseMode();
     LotDialogs::run(LotDialogs::Kind::Gerar, bGerarCarcacas->text(), *this);
 }
 
@@ -652,6 +655,7 @@ void TF_CarcacaPesagem::bImportarCarcacaClick()
 {
     if (!lotChosen())
         return;
+    MainTable->checkBrowseMode();
     if (m_state->importAction() == LotViewState::ImportAction::Import) {
         LotDialogs::run(LotDialogs::Kind::Importar, bImportarCarcaca->text(), *this);
         return;
