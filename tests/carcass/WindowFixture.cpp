@@ -125,12 +125,17 @@ void reference(const Reference &r)
     insert(u"VELOR_PEC.TIPIFICACAO_GADO"_s, typColumns, {4, u"MORTO EM VIAGEM"_s, 0, 1});
     insert(u"VELOR_PEC.TIPIFICACAO_GADO"_s, typColumns, {5, u"MORTO NO SEQUESTRO"_s, 0, 1});
     insert(u"VELOR_VEN.ENTIDADE"_s, u"ID_ENTIDADE, NOME"_s, {1, u"JOÃO PECUARISTA"_s});
+    purchaseOrder(1, 1);
+}
+
+void purchaseOrder(int id, int company, int heads)
+{
     insert(u"VELOR_PEC.ORDEM_COMPRA_GADO"_s, u"ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, ID_ENTIDADE_PROPRIETARIO"_s,
-           {1, 1, 1});
+           {id, company, 1});
     insert(u"VELOR_PEC.RECEBIMENTO_GADO"_s, u"ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PROPRIETARIO"_s,
-           {1, 1, 1});
+           {id, id, 1});
     insert(u"VELOR_PEC.ITEM_RECEBIMENTO_GADO"_s,
-           u"ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE"_s, {1, 1, 1, 10});
+           u"ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE"_s, {id, id, 1, heads});
 }
 
 void lot(int id, const QDate &data, int pen, const QVariant &encerramento, int importadas, int quantidadeMorto)

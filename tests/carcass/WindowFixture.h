@@ -58,6 +58,10 @@ struct Reference
 };
 void reference(const Reference &r = Reference());
 
+// A cattle purchase order of `company` (owner entity 1), with one receipt and one receipt item
+// of `heads` heads of species 1; receipt and item take the order's number.
+void purchaseOrder(int id, int company, int heads = 10);
+
 // A lot of purchase order 1 dated `data`; with `pen` heads assigned to it from item 1.
 void lot(int id, const QDate &data, int pen = 10, const QVariant &encerramento = {}, int importadas = 0,
          int quantidadeMorto = 0);

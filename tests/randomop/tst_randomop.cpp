@@ -1,0 +1,149 @@
+// The random operator at the carcass weighing window, on both engines. A bounded run here;
+// the README gives the long campaign. Environment:
+//   VELOR_RANDOMOP_STEPS    steps in all (default 600), over episodes of VELOR_RANDOMOP_EPISODE
+//                           steps (default 80) on a fresh plant each
+//   VELOR_RANDOMOP_SECONDS  stop after this long instead, whatever the steps
+//   VELOR_RANDOMOP_SEED     the first episode's seed (default 1; the next ones count on)
+//   VELOR_RANDOMOP_KNOWN_FAULTS=1  also take the steps that meet faults whose mend is awaited
+#include "RandomOperator.h"
+
+#include "tests/carcass/WindowFixture.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int setting(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+} // namespace
+
+class TestRandomOperator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void regressions_data();
+    void regressions();
+    void campaign();
+
+private:
+    // Runs one episode; a broken invariant fails the test with the seed and the steps.
+    bool episode(const RandomOperator::Options &options, int *done = nullptr);
+
+    std::unique_ptr<WindowFixture::Environment> m_env;
+};
+
+void TestRandomOperator::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_env = std::make_unique<WindowFixture::Environment>();
+}
+
+void TestRandomOperator::cleanupTestCase()
+{
+    m_env.reset();
+}
+
+bool TestRandomOperator::episode(const RandomOperator::Options &options, int *done)
+{
+    const quint64 seed = options.seed;
+    const int steps = options.steps;
+    const bool knownFaults = options.meetKnownFaults;
+    RandomOperator op(*m_env, options);
+    const QStringList violations = op.run();
+    if (done)
+        *done = op.stepsDone();
+    if (violations.isEmpty()) {
+        if (qEnvironmentVariableIntValue("VELOR_RANDOMOP_VERBOSE") > 0)
+            qInfo().noquote() << u"Seed %1:\n%2"_s.arg(seed).arg(op.steps().join(u'\n'));
+        return true;
+    }
+    qWarning().noquote() << u"Seed %1 broke an invariant at step %2 of %3 (replay: VELOR_RANDOMOP_SEED=%1 "
+                            "VELOR_RANDOMOP_EPISODE=%3 VELOR_RANDOMOP_STEPS=%3%4):\n  %5\nThe steps:\n%6"_s
+                                .arg(seed)
+                                .arg(op.stepsDone())
+                                .arg(steps)
+                                .arg(knownFaults ? u" VELOR_RANDOMOP_KNOWN_FAULTS=1"_s : QString())
+                                .arg(violations.join(u"\n  "_s), op.steps().join(u'\n'));
+    return false;
+}
+
+// Episodes that once broke an invariant, replayed as they were found, each meeting the fault it
+// found. One whose mend is awaited is expected to fail until the mend lands.
+void TestRandomOperator::regressions_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("meet");
+    QTest::addColumn<bool>("mended");
+    // Seed 15, step 4: a file's 157 + 147 kg goes to class 103 though company 1 classifies 2 %
+    // below the weight (297.92 kg: class 102), as a correction typed in the grid does.
+    QTest::newRow("an import classifies without the discount")
+        << quint64(15) << 4 << QList<int>{int(RandomOperator::Fault::ImportIgnoresDiscount)} << false;
+    // Seed 14, step 80: a correction without a class still in edit, then "&Gerar Carcaças": the
+    // head was written, the window's reload refused by the correction, and the header kept the
+    // lot as it was before.
+    QTest::newRow("generation with a correction that cannot be written") << quint64(14) << 80 << QList<int>{} << true;
+}
+
+void TestRandomOperator::regressions()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, steps);
+    QFETCH(QList<int>, meet);
+    QFETCH(bool, mended);
+    RandomOperator::Options options;
+    options.seed = seed;
+    options.steps = steps;
+    for (int fault : meet)
+        options.meet.insert(RandomOperator::Fault(fault));
+    if (!mended)
+        QEXPECT_FAIL("", "the import's classification ignores the company's discount; mend awaited", Continue);
+    QVERIFY(episode(options));
+}
+
+void TestRandomOperator::campaign()
+{
+    const int total = setting("VELOR_RANDOMOP_STEPS", 600);
+    const int length = std::max(1, setting("VELOR_RANDOMOP_EPISODE", 80));
+    const int seconds = setting("VELOR_RANDOMOP_SECONDS", 0);
+    const quint64 first = quint64(setting("VELOR_RANDOMOP_SEED", 1));
+    const bool knownFaults = qEnvironmentVariableIntValue("VELOR_RANDOMOP_KNOWN_FAULTS") == 1;
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    quint64 seed = first;
+    for (;; ++seed) {
+        if (seconds > 0 ? clock.elapsed() >= seconds * 1000LL : steps >= total)
+            break;
+        const int want = seconds > 0 ? length : std::min(length, total - steps);
+        int done = 0;
+        RandomOperator::Options options;
+        options.seed = seed;
+        options.steps = want;
+        options.meetKnownFaults = knownFaults;
+        const bool ok = episode(options, &done);
+        steps += done;
+        if (!ok)
+            QFAIL(qPrintable(u"an invariant broke after %1 steps in %2 episodes"_s.arg(steps).arg(seed - first + 1)));
+    }
+    qInfo().noquote() << u"RESULT randomop: %1 steps in %2 episodes (seeds %3 to %4), %5 s, no invariant broken"_s.arg(steps)
+                             .arg(seed - first)
+                             .arg(first)
+                             .arg(seed - 1)
+                             .arg(clock.elapsed() / 1000.0, 0, 'f', 1);
+}
+
+QTEST_MAIN(TestRandomOperator)
+#include "tst_randomop.moc"
