@@ -410,7 +410,8 @@ QStringList RandomOperator::resolvePending(const Step &step, const QStringList &
                                     && Decimal::fromString(held[4], 3) == p.peso2;
     if (writtenBeforeOther)
         m_written = p.id;
-    if (!stored || !m_expected.contains(p.id) || writtenBeforeOther)
+    const bool holdsTyped = stored && stored->first == p.peso1 && stored->second == p.peso2;
+    if (!stored || !m_expected.contains(p.id) || (writtenBeforeOther && !holdsTyped))
         return found; // the weighings' check tells whether what is there now is right
     ExpectedWeighings::Weighing &w = m_expected.at(p.id);
     const int company = Plant::companyOf(p.lot);
@@ -418,7 +419,7 @@ QStringList RandomOperator::resolvePending(const Step &step, const QStringList &
     const bool valid = p.peso1 >= Decimal() && p.peso2 >= Decimal() && !total.isZero()
                        && Plant::classOf(company, 1, Plant::classifiedWeight(company, total, m_settings)).has_value();
     const QString correction = u"the correction %1 / %2 of weighing %3"_s.arg(plain(p.peso1), plain(p.peso2)).arg(p.id);
-    if (stored->first == p.peso1 && stored->second == p.peso2) {
+    if (holdsTyped) {
         m_written = p.id;
         if (!valid)
             found << correction + u" is stored, though it has no class or is below 0"_s;
