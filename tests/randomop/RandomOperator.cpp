@@ -625,7 +625,9 @@ RandomOperator::Step RandomOperator::generate()
     if (lot && lotImported(lot) && !may(Fault::ImportNumbering))
         return reload();
     // A correction the button writes first, with no reload after a refusal, leaves the totals.
-    if (m_pending && !may(Fault::StaleTotals))
+    // (Any row in edit: one the other station deleted has no pending correction of ours.)
+    const bool editing = m_window->MainTable->isEditing();
+    if (editing && !may(Fault::StaleTotals))
         return reload();
     const bool opens = lot != 0 && shownLot() == lot && m_window->bGerarCarcacas->isEnabled();
     QStringList quantities{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"11"_s};
@@ -670,7 +672,7 @@ RandomOperator::Step RandomOperator::generate()
         QTest::mouseClick(ok, Qt::LeftButton);
         settle();
     });
-    if (opens && !opened && !m_pending)
+    if (opens && !opened && !editing)
         m_stepViolations << u"the generation dialog did not open"_s;
     return step;
 }
@@ -687,7 +689,9 @@ RandomOperator::Step RandomOperator::importFile()
     // An import into a lot that holds weighings numbers from 1 again.
     if (lot && !m_expected.idsOf(lot).isEmpty() && !may(Fault::ImportNumbering))
         return generate();
-    if (m_pending && !may(Fault::StaleTotals))
+    // (Any row in edit: one the other station deleted has no pending correction of ours.)
+    const bool editing = m_window->MainTable->isEditing();
+    if (editing && !may(Fault::StaleTotals))
         return reload();
     const bool opens = lot != 0 && shownLot() == lot && m_window->bImportarCarcaca->isEnabled();
 
@@ -798,7 +802,7 @@ RandomOperator::Step RandomOperator::importFile()
             QTest::mouseClick(dialog->bImportar, Qt::LeftButton);
             settle();
         });
-    if (opens && !opened && !m_pending)
+    if (opens && !opened && !editing)
         m_stepViolations << u"the import dialog did not open"_s;
     return step;
 }

@@ -5,6 +5,7 @@
 //   VELOR_RANDOMOP_SECONDS  stop after this long instead, whatever the steps
 //   VELOR_RANDOMOP_SEED     the first episode's seed (default 1; the next ones count on)
 //   VELOR_RANDOMOP_KNOWN_FAULTS=1  also take the steps that meet faults whose mend is awaited
+//   VELOR_RANDOMOP_KEEP_GOING=1    go on past a broken episode (a campaign's count)
 #include "RandomOperator.h"
 
 #include "tests/carcass/WindowFixture.h"
@@ -120,12 +121,17 @@ void TestRandomOperator::campaign()
     const int seconds = setting("VELOR_RANDOMOP_SECONDS", 0);
     const quint64 first = quint64(setting("VELOR_RANDOMOP_SEED", 1));
     const bool knownFaults = qEnvironmentVariableIntValue("VELOR_RANDOMOP_KNOWN_FAULTS") == 1;
+    // A campaign may go on past a broken episode, to count them all.
+    const bool keepGoing = qEnvironmentVariableIntValue("VELOR_RANDOMOP_KEEP_GOING") == 1;
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
+    QStringList broken;
     quint64 seed = first;
     for (;; ++seed) {
         if (seconds > 0 ? clock.elapsed() >= seconds * 1000LL : steps >= total)
+            break;
+        if (!broken.isEmpty() && !keepGoing)
             break;
         const int want = seconds > 0 ? length : std::min(length, total - steps);
         int done = 0;
@@ -133,16 +139,19 @@ void TestRandomOperator::campaign()
         options.seed = seed;
         options.steps = want;
         options.meetKnownFaults = knownFaults;
-        const bool ok = episode(options, &done);
+        if (!episode(options, &done))
+            broken << u"%1 (step %2)"_s.arg(seed).arg(done);
         steps += done;
-        if (!ok)
-            QFAIL(qPrintable(u"an invariant broke after %1 steps in %2 episodes"_s.arg(steps).arg(seed - first + 1)));
     }
-    qInfo().noquote() << u"RESULT randomop: %1 steps in %2 episodes (seeds %3 to %4), %5 s, no invariant broken"_s.arg(steps)
+    qInfo().noquote() << u"RESULT randomop: %1 steps in %2 episodes (seeds %3 to %4), %5 s, %6 episodes broke an invariant%7"_s
+                             .arg(steps)
                              .arg(seed - first)
                              .arg(first)
                              .arg(seed - 1)
-                             .arg(clock.elapsed() / 1000.0, 0, 'f', 1);
+                             .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                             .arg(broken.size())
+                             .arg(broken.isEmpty() ? QString() : u": seeds "_s + broken.join(u", "_s));
+    QVERIFY2(broken.isEmpty(), qPrintable(u"an invariant broke in episodes "_s + broken.join(u", "_s)));
 }
 
 QTEST_MAIN(TestRandomOperator)
