@@ -73,7 +73,7 @@ struct LotQueries
     void load(double idLoteAbate, double codigoEmpresa)
     {
         // The lot typed in "Lote" is checked against the slaughter schedule first (LotEntry).
-        LotEntry(weighings.database()).check(idLoteAbate, QDate::currentDate());
+        LotEntry(weighings.database()).check(idLoteAbate, QDate::currentDate(), codigoEmpresa);
         for (Query *q : {&weighings, &totals, &lot, &importSettings})
             q->close();
         weighings.setParam(QStringLiteral("ID_LOTE_ABATE"), idLoteAbate);

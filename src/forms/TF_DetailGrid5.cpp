@@ -410,9 +410,11 @@ bool TF_DetailGrid5::FormClose()
     if (!MainTable->cachedUpdates()
         || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
-    // What the window filled in itself when it showed is no change of the operator's: closing
-    // without typing anything asks nothing and keeps nothing.
-    if (!m_shownRecord.isEmpty() && recordText() == m_shownRecord && MainTable->updatesPending() == m_shownPending) {
+    // What the window filled into a fresh record when it showed is no change of the operator's:
+    // closing without typing anything asks nothing and keeps nothing. A stored record is judged
+    // against the row as stored, whoever filled in what differs from it.
+    if (MainTable->state() == DataSetState::Insert && !m_shownRecord.isEmpty() && recordText() == m_shownRecord
+        && MainTable->updatesPending() == m_shownPending) {
         Cancela();
         return true;
     }

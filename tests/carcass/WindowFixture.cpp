@@ -160,6 +160,12 @@ void weighing(const Weighing &w)
             w.tipificacaoB, w.origem, 0});
 }
 
+void imported(int id)
+{
+    insert(u"VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO"_s, u"ID_CARCACA_PESAGEM_IMPORTACAO, ID_CARCACA_PESAGEM, SEQUENCIA_ABATE"_s,
+           {id, id, id});
+}
+
 void settlement(int id, int lote, int encerrado, const QVariant &cancelado)
 {
     insert(u"VELOR_PEC.ACERTO"_s, u"ID_ACERTO, CODIGO_EMPRESA, ENCERRADO, CANCELADO"_s, {id, 1, encerrado, cancelado});

@@ -80,6 +80,9 @@ struct Weighing
 };
 void weighing(const Weighing &w);
 
+// The import row of weighing `id`: the weighing came from an imported file.
+void imported(int id);
+
 // A settlement of lot `lote`.
 void settlement(int id, int lote, int encerrado, const QVariant &cancelado);
 

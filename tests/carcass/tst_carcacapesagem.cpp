@@ -126,7 +126,8 @@ private Q_SLOTS:
     void deadAnimalCountsRefusedKeepTheLotOpen();
     void deadAnimalCountsAtTheKeyboard_data();
     void deadAnimalCountsAtTheKeyboard();
-    void deadAnimalCountsLeftUntouchedAskNothing();
+    void deadAnimalCountsFilledAskBeforeLeaving_data();
+    void deadAnimalCountsFilledAskBeforeLeaving();
     void deleteAWeighing_data();
     void deleteAWeighing();
     void newFromTheMenuIsRefused();
@@ -729,8 +730,10 @@ void TestCarcacaPesagem::undoImport()
     reference();
     lot(1, m_env->today, 10, closed ? QVariant(QDateTime(m_env->today, QTime(7, 0))) : QVariant(), 1);
     lot(2, m_env->today, 10, {}, 1);
-    for (int id : {1, 2, 3})
+    for (int id : {1, 2, 3}) {
         weighing({id, id == 3 ? 2 : 1});
+        imported(id);
+    }
     auto w = openWindow();
     typeLot(*w, 1);
     QCOMPARE(button(w.get(), u"bImportarCarcaca"_s)->text(), u"&Desfazer Importação"_s);
@@ -1096,9 +1099,20 @@ void TestCarcacaPesagem::closeWithDeadAnimalCounts()
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
 }
 
-// The counts the window fills in are no change of the operator's: leaving at once asks nothing.
-void TestCarcacaPesagem::deadAnimalCountsLeftUntouchedAskNothing()
+// The closing step fills the counts in, so the row differs from the lot as stored: leaving with
+// Esc asks whether to save it, and the answer decides.
+void TestCarcacaPesagem::deadAnimalCountsFilledAskBeforeLeaving_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("No: nothing kept") << int(Dialogs::No) << false;
+    QTest::newRow("Yes: saved and closed") << int(Dialogs::Yes) << true;
+}
+
+void TestCarcacaPesagem::deadAnimalCountsFilledAskBeforeLeaving()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
     Reference r;
     r.informarAnimaisMortos = 1;
     reference(r);
@@ -1111,12 +1125,18 @@ void TestCarcacaPesagem::deadAnimalCountsLeftUntouchedAskNothing()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!modal->isVisible());
     });
-    m_env->dialogs->answers = {Dialogs::Yes};
+    m_env->dialogs->answers = {Dialogs::Yes, Dialogs::Button(answer)};
     button(w.get(), u"SpeedButton3"_s)->click();
     QVERIFY(modalStepsRan());
-    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Deseja Encerrar o Lote?"_s});
-    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
-    QVERIFY(scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(m_env->dialogs->texts(),
+             (QStringList{u"Deseja Encerrar o Lote?"_s, u"Dados alterados. Deseja gravar o registro?"_s}));
+    QCOMPARE(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull(), closed);
+    const QVariant viagem = scalar(u"SELECT QTDE_MORTOS_VIAGEM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s);
+    if (closed)
+        QCOMPARE(viagem.toInt(), 1);
+    else
+        QVERIFY(viagem.isNull());
 }
 
 void TestCarcacaPesagem::deadAnimalCountsRefusedKeepTheLotOpen()

@@ -7,6 +7,7 @@
 #include "carcass/closing/LotClosing.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
@@ -82,7 +83,16 @@ struct Window
     Weighings weighings;
     QStringList calls;
     QString logVelor;
-    std::function<bool()> deadAnimalDialog = [] { return true; };
+    using CloseLot = std::function<void()>;
+    // The dialog's save: the counts' write with the close in it.
+    static bool saveCounts(const QSqlDatabase &db, const CloseLot &closeLot)
+    {
+        TransactionGuard transaction(db);
+        closeLot();
+        transaction.commit();
+        return true;
+    }
+    std::function<bool(const CloseLot &)> deadAnimalDialog;
     LotClosing closing;
 
     explicit Window(const QSqlDatabase &db)
@@ -95,13 +105,14 @@ struct Window
                            weighings.open(100);
                        },
                    .deadAnimalCounts =
-                       [this] {
+                       [this](const CloseLot &closeLot) {
                            calls.append(QStringLiteral("deadAnimalCounts"));
-                           return deadAnimalDialog();
+                           return deadAnimalDialog(closeLot);
                        },
                    .reloadLot = [this] { calls.append(QStringLiteral("reloadLot")); },
                    .reopenTotals = [this] { calls.append(QStringLiteral("reopenTotals")); }})
     {
+        deadAnimalDialog = [db](const CloseLot &closeLot) { return saveCounts(db, closeLot); };
         weighings.open(100);
     }
 
@@ -218,7 +229,9 @@ void TestLotClosing::closeWithDeadAnimalCounts()
     Environment env;
     lotFixture(QStringLiteral("P"), 1);
     Window w(env.db);
-    w.deadAnimalDialog = [saved] { return saved; };
+    w.deadAnimalDialog = [saved, &env](const Window::CloseLot &closeLot) {
+        return saved && Window::saveCounts(env.db, closeLot);
+    };
     const LotClosing::Outcome outcome = w.closing.SpeedButton3Click(QStringLiteral("&Encerrar"), Window::context(1));
 
     QCOMPARE(outcome, saved ? LotClosing::Outcome::Closed : LotClosing::Outcome::CountsNotSaved);
@@ -263,7 +276,7 @@ void TestLotClosing::closeWithCountsDialogWork()
     Environment env;
     lotFixture(QStringLiteral("P"), 1);
     Window w(env.db);
-    w.deadAnimalDialog = [&] {
+    w.deadAnimalDialog = [&](const Window::CloseLot &closeLot) {
         Query counts(env.db);
         UpdateSql update;
         update.modifySql = DeadAnimalCounts::modifySql();
@@ -279,7 +292,10 @@ void TestLotClosing::closeWithCountsDialogWork()
         if (!DeadAnimalCounts(env.db).validate(counts))
             return false;
         counts.post();
+        TransactionGuard transaction(env.db);
         counts.applyUpdates();
+        closeLot();
+        transaction.commit();
         counts.commitUpdates();
         return true;
     };

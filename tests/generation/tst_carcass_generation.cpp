@@ -4,6 +4,7 @@
 #include "tests/carcass_rules/CarcassFixture.h"
 #include "TestDatabase.h"
 
+#include "carcass/common/LastHalfCarcass.h"
 #include "carcass/common/LotLock.h"
 #include "carcass/generation/CarcassGeneration.h"
 #include "carcass/window/WeightClassLookup.h"
@@ -134,11 +135,13 @@ void TestCarcassGeneration::numbersFollowTheLotsLast()
 
     QCOMPARE(CarcassGeneration(m_env->db, *m_classes).generate(request(heads)), heads);
     QCOMPARE(numbers(m_env->db), expected);
-    QCOMPARE(CarcassGeneration::lastHalfCarcass(m_env->db, kLot), expected.last().second);
-    // The lot's times are set even when no head is asked for.
-    QCOMPARE(scalar(u"SELECT DATA_FIM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = %1"_s.arg(kLot))
-                 .toDateTime().time(),
-             QTime(18, 30));
+    QCOMPARE(LastHalfCarcass::of(m_env->db, kLot), expected.last().second);
+    // The lot's times go with its heads: a generation of none writes nothing.
+    const QVariant fim = scalar(u"SELECT DATA_FIM FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = %1"_s.arg(kLot));
+    if (heads > 0)
+        QCOMPARE(fim.toDateTime().time(), QTime(18, 30));
+    else
+        QVERIFY(fim.isNull());
 }
 
 void TestCarcassGeneration::writesTheColumnsOfEveryHead_data()

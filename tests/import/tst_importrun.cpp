@@ -330,8 +330,8 @@ void tst_ImportRun::sameFileAgain()
 void tst_ImportRun::failingWriteStatement_data()
 {
     QTest::addColumn<int>("k");
-    // Lot lock, heads, the two bulk inserts, flag, file delete, file insert, commit.
-    for (int k = 1; k <= 8; ++k)
+    // Lot lock, heads, last number, the two bulk inserts, flag, file delete, file insert, commit.
+    for (int k = 1; k <= 9; ++k)
         QTest::addRow("statement %d", k) << k;
 }
 
@@ -352,10 +352,10 @@ void tst_ImportRun::failingWriteStatement()
     QCOMPARE(ImportFixture::snapshot(1), before);
 
     // The last statement is the commit: past it there is none left to fail.
-    if (k == 8) {
+    if (k == 9) {
         run.beforeWrite = [&reached](int statement) { reached = statement; };
         run.run(threeAnimals);
-        QCOMPARE(reached, 8);
+        QCOMPARE(reached, 9);
     }
 }
 

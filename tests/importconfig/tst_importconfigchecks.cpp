@@ -29,7 +29,7 @@ private Q_SLOTS:
     void age();
     void address_data();
     void address();
-    void addressSearchIsTheSessionCompanys();
+    void addressesAreTheConfigurationsCompanys();
     void typificationAndSilentLookups();
 
 private:
@@ -52,7 +52,7 @@ void TestImportConfigChecks::init()
     ImportConfigFixture::configuration();
     m_record = std::make_unique<DataSet>();
     for (const QString &field :
-         {u"ID_ESPECIE_PADRAO"_s, u"DESCRICAO_ESPECIE"_s, u"CODIGO_IDADE"_s, u"ID_IDADE_PADRAO"_s, u"DESCRICAO_IDADE"_s,
+         {u"CODIGO_EMPRESA"_s, u"ID_ESPECIE_PADRAO"_s, u"DESCRICAO_ESPECIE"_s, u"CODIGO_IDADE"_s, u"ID_IDADE_PADRAO"_s, u"DESCRICAO_IDADE"_s,
           u"ID_ENDERECO_PADRAO"_s, u"DESCRICAO_ENDERECO"_s, u"ID_TIPIFICACAO_CARCACA_PADRAO"_s,
           u"DESCRICAO_TIPIFICACAO"_s, u"ID_TIPIFICACAO_GADO_PADRAO"_s, u"DESCRICAO_DESTINO"_s,
           u"CODIGO_FORNECEDOR"_s, u"RAZAO_SOCIAL_FORNECEDOR"_s})
@@ -62,6 +62,7 @@ void TestImportConfigChecks::init()
     m_record->open();
     m_record->append();
     // What a record read before the edit holds: every description and id filled.
+    m_record->setValue(u"CODIGO_EMPRESA"_s, 1.0);
     m_record->setValue(u"DESCRICAO_ESPECIE"_s, u"ANTES"_s);
     m_record->setValue(u"ID_IDADE_PADRAO"_s, 11.0);
     m_record->setValue(u"DESCRICAO_IDADE"_s, u"ANTES"_s);
@@ -168,11 +169,12 @@ void TestImportConfigChecks::address()
     QCOMPARE(m_record->asString(u"DESCRICAO_ENDERECO"_s), description);
 }
 
-void TestImportConfigChecks::addressSearchIsTheSessionCompanys()
+// The configuration's own company counts, not the session's: the window may work on another.
+void TestImportConfigChecks::addressesAreTheConfigurationsCompanys()
 {
-    const auto listed = [this] {
+    const auto listed = [this](double company) {
         Query q(m_env->db);
-        q.setSql(ImportConfigSearches::MontaSqlEndereco(m_env->db, false, {}));
+        q.setSql(ImportConfigSearches::MontaSqlEndereco(m_env->db, false, {}, company));
         q.open();
         QList<double> codes;
         for (int r = 0; r < q.recordCount(); ++r)
@@ -180,12 +182,14 @@ void TestImportConfigChecks::addressSearchIsTheSessionCompanys()
         return codes;
     };
     // In storage order (the sequestration chamber first).
-    QCOMPARE(listed(), (QList<double>{15, 10}));
-    // The session's company counts, not the one chosen on the window.
-    DataModule_Library->SetEmpresa(2);
-    QCOMPARE(listed(), QList<double>{11});
+    QCOMPARE(listed(1), (QList<double>{15, 10}));
+    QCOMPARE(listed(2), QList<double>{11});
+    // The session stays on company 1; the record is company 2's.
+    editing(u"CODIGO_EMPRESA"_s, 2.0);
     editing(u"ID_ENDERECO_PADRAO"_s, 10.0);
     QCOMPARE(ImportConfigChecks(m_env->db, *m_record).address().kind, Kind::Warned);
+    editing(u"ID_ENDERECO_PADRAO"_s, 11.0);
+    QCOMPARE(ImportConfigChecks(m_env->db, *m_record).address().kind, Kind::Accepted);
 }
 
 void TestImportConfigChecks::typificationAndSilentLookups()

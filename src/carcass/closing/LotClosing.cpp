@@ -77,7 +77,6 @@ LotClosing::Outcome LotClosing::close(const Context &context)
     if (!Dialogs::confirm(tr("Deseja Encerrar o Lote?")))
         return Outcome::Declined;
 
-    bool confirmed = true;
     if (context.informarAnimaisMortos == 1) {
         if (context.idLoteEdit == 0) {
             Dialogs::warning(tr("É Necessário Informar o Lote!"));
@@ -87,17 +86,36 @@ LotClosing::Outcome LotClosing::close(const Context &context)
             m_hooks.reopenWeighings();
         if (!m_hooks.deadAnimalCounts)
             throw Error(QStringLiteral("LotClosing: no dead-animal count dialog supplied"));
-        confirmed = m_hooks.deadAnimalCounts();
+        bool closedElsewhere = false;
+        const bool saved = m_hooks.deadAnimalCounts([this, &context, &closedElsewhere] {
+            if (!closeUnderLock(context)) {
+                closedElsewhere = true;
+                throw Abort();
+            }
+        });
+        // Told once the counts' transaction is rolled back and the lot's lock let go.
+        if (closedElsewhere)
+            refuse(LotLock::changedElsewhereText());
+        if (!saved)
+            return Outcome::CountsNotSaved;
+    } else {
+        TransactionGuard transaction(m_db);
+        if (!closeUnderLock(context)) {
+            transaction.rollback();
+            refuse(LotLock::changedElsewhereText());
+        }
+        transaction.commit();
     }
-    if (!confirmed)
-        return Outcome::CountsNotSaved;
+    if (m_hooks.reloadLot)
+        m_hooks.reloadLot();
+    return Outcome::Closed;
+}
 
-    TransactionGuard transaction(m_db);
+bool LotClosing::closeUnderLock(const Context &context)
+{
     // Another station may have closed the lot since it was loaded.
-    if (LotLock::lock(m_db, currentLot(context)).encerrado) {
-        transaction.rollback();
-        refuse(LotLock::changedElsewhereText());
-    }
+    if (LotLock::lock(m_db, currentLot(context)).encerrado)
+        return false;
     // Weighings another station added since the lot was loaded are quartered too.
     if (m_hooks.reopenWeighings)
         m_hooks.reopenWeighings();
@@ -105,10 +123,7 @@ LotClosing::Outcome LotClosing::close(const Context &context)
                        {{QStringLiteral("p_id_lote_abate"), currentLot(context)},
                         {QStringLiteral("p_codigo_empresa"), context.codigoEmpresa}});
     LotQuartering(m_db).GerarQuarteio(m_weighings);
-    transaction.commit();
-    if (m_hooks.reloadLot)
-        m_hooks.reloadLot();
-    return Outcome::Closed;
+    return true;
 }
 
 void LotClosing::refuse(const QString &text)

@@ -34,8 +34,11 @@ public:
         // Reopens the window's weighings for the lot edit's value, before the dead-animal counts.
         std::function<void()> reopenWeighings;
         // Creates, fills and shows TF_LoteAbateQuantidadeMortos, releases it, and returns its
-        // vConfirmado. Required when the company records dead animals.
-        std::function<bool()> deadAnimalCounts;
+        // vConfirmado. Required when the company records dead animals. `closeLot` runs inside
+        // the write of the counts, before it is committed: the counts and the close stand or fall
+        // together, and a lot closed elsewhere meanwhile gets neither (it throws Abort, and the
+        // dialog is then left without a question).
+        std::function<bool(const std::function<void()> &closeLot)> deadAnimalCounts;
         // Clicks B_Localiza (reloads the lot) after a close or release.
         std::function<void()> reloadLot;
         // Reopens Q_Total.
@@ -68,6 +71,9 @@ public:
 
 private:
     Outcome close(const Context &context);
+    // In the caller's transaction: locks the lot; closed already, false and nothing done; open,
+    // the ERP closes it and its weighings are quartered.
+    bool closeUnderLock(const Context &context);
     // Reloads the lot and throws UserError(text): its state changed at another station.
     [[noreturn]] void refuse(const QString &text);
     static void warnReleasedForInvoicing();

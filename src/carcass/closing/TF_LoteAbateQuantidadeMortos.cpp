@@ -5,6 +5,7 @@
 #include "forms/FieldLink.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/FormLook.h"
+#include "forms/ModalResult.h"
 #include "session/DataModuleLibrary.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
@@ -133,6 +134,14 @@ void TF_LoteAbateQuantidadeMortos::DBEdit9Exit(QObject *)
     DeadAnimalCounts::updateTotal(*MainTable);
 }
 
+void TF_LoteAbateQuantidadeMortos::abandon()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        MainTable->cancelUpdates();
+        QDialog::done(mrCancel);
+    }, Qt::QueuedConnection);
+}
+
 void TF_LoteAbateQuantidadeMortos::MainTableBeforePost()
 {
     // Passing the checks is not enough: the write that follows can still fail.
@@ -151,10 +160,19 @@ void TF_LoteAbateQuantidadeMortos::MainTableAfterOpen()
     }
 }
 
-bool TF_LoteAbateQuantidadeMortos::ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa)
+bool TF_LoteAbateQuantidadeMortos::ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa,
+                                       const std::function<void()> &closeLot)
 {
     auto dialog = std::make_unique<TF_LoteAbateQuantidadeMortos>(owner);
     F_LoteAbateQuantidadeMortos = dialog.get();
+    dialog->OnCommit = [closeLot, counts = dialog.get()](bool) {
+        try {
+            closeLot();
+        } catch (const Abort &) {
+            counts->abandon();
+            throw;
+        }
+    };
     Query &counts = *dialog->MainTable;
     counts.close();
     counts.setParam(QStringLiteral("ID_LOTE_ABATE"), weighings.asDouble(QStringLiteral("ID_LOTE_ABATE")));

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class DataSet;
@@ -26,8 +28,11 @@ public:
 
     // The closing step's question: the counts of the lot of `weighings`' current weighing,
     // filled from the weighings, edited in this dialog (owned by `owner`); whether they were
-    // confirmed.
-    static bool ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa);
+    // confirmed. `closeLot` runs inside the counts' write, before its commit, so the counts and
+    // the close stand or fall together; an Abort from it (the lot was closed elsewhere) rolls
+    // the counts back and closes the dialog without a question.
+    static bool ask(QWidget *owner, const DataSet &weighings, double codigoEmpresa,
+                    const std::function<void()> &closeLot);
     UpdateSql *UPD_MainTable = nullptr;
 
     QLineEdit *DBEditMortosViagem = nullptr;    // QTDE_MORTOS_VIAGEM (read-only)
@@ -39,6 +44,10 @@ public:
 
     // Exit handler of both count edits: the total follows them.
     void DBEdit9Exit(QObject *sender);
+
+    // Closes the dialog once the event loop is back, without the save question: what it would
+    // save can no longer be saved (the lot changed elsewhere). vConfirmado stays false.
+    void abandon();
 
 protected:
     void FormShow() override;

@@ -245,7 +245,7 @@ QString lotSearch(const SqlDialect &dialect, const QDate &dataAbate, double codi
 
 QString lotSchedule()
 {
-    return QStringLiteral("SELECT LA.DATA DATA_ABATE\n"
+    return QStringLiteral("SELECT LA.DATA DATA_ABATE, OC.CODIGO_EMPRESA\n"
                           "  FROM VELOR_PEC.LOTE_ABATE_CURRAL LC\n"
                           "  JOIN VELOR_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = LC.ID_LOTE_ABATE\n"
                           "  JOIN VELOR_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO\n"
@@ -254,9 +254,17 @@ QString lotSchedule()
 
 QStringList undoImport()
 {
+    // Only what the import wrote: a weighing of the lot with an import row. Heads weighed by
+    // hand or generated before the import stay, with their slaughter records.
+    const QString imported = QStringLiteral("SELECT C.ID_CARCACA_PESAGEM FROM VELOR_PEC.CARCACA_PESAGEM C"
+                                            " WHERE C.ID_LOTE_ABATE = :id_lote_abate"
+                                            " AND EXISTS (SELECT 1 FROM VELOR_PEC.CARCACA_PESAGEM_IMPORTACAO I"
+                                            " WHERE I.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM)");
     return {
-        QStringLiteral("DELETE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = :id_lote_abate"),
-        QStringLiteral("DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :id_lote_abate"),
+        QStringLiteral("DELETE FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = :id_lote_abate"
+                       " AND ID_CARCACA_PESAGEM IN (%1)")
+            .arg(imported),
+        QStringLiteral("DELETE FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM IN (%1)").arg(imported),
         QStringLiteral("UPDATE VELOR_PEC.LOTE_ABATE SET PESAGENS_IMPORTADAS = 0 WHERE ID_LOTE_ABATE = :id_lote_abate"),
     };
 }

@@ -1,5 +1,6 @@
 #include "carcass/generation/CarcassGeneration.h"
 
+#include "carcass/common/LastHalfCarcass.h"
 #include "carcass/common/LotLock.h"
 #include "carcass/common/NumberText.h"
 #include "carcass/common/WeighingWeight.h"
@@ -87,23 +88,6 @@ QString CarcassGeneration::missingClassificationText()
     return tr("Classificação Pesagem não cadastrada para a empresa selecionada.");
 }
 
-qint64 CarcassGeneration::lastHalfCarcass(const QSqlDatabase &db, double idLoteAbate)
-{
-    QSqlQuery q = SqlStatement::exec(
-        db,
-        QStringLiteral("select * from(\n"
-                       "select count(*) quantidade, min(id_carcaca_pesagem) primeira, max(id_carcaca_pesagem) ultima,\n"
-                       "       max(carcaca1) ultima_carcaca1, max(carcaca2) ultima_carcaca2\n"
-                       "  from velor_pec.carcaca_pesagem\n"
-                       " where id_lote_abate = :id_lote_abate) ultimas"),
-        {{QStringLiteral("id_lote_abate"), idLoteAbate}});
-    if (!q.next() || NumberText::toDouble(q.value(0)) == 0)
-        return 0;
-    const auto c1 = qint64(NumberText::toDouble(q.value(3)));
-    const auto c2 = qint64(NumberText::toDouble(q.value(4)));
-    return qMax(c1, c2);
-}
-
 void CarcassGeneration::lockOpenLot(double idLoteAbate) const
 {
     const LotLock::State state = LotLock::lock(m_db, idLoteAbate);
@@ -113,8 +97,6 @@ void CarcassGeneration::lockOpenLot(double idLoteAbate) const
 
 void CarcassGeneration::updateLotTimes(const Request &request) const
 {
-    TransactionGuard transaction(m_db);
-    lockOpenLot(request.idLoteAbate);
     SqlStatement::exec(m_db,
                        QStringLiteral(" update velor_pec.lote_abate "
                                       "set data_inicio = :data_inicio, data_fim = :data_fim "
@@ -122,7 +104,6 @@ void CarcassGeneration::updateLotTimes(const Request &request) const
                        {{QStringLiteral("data_inicio"), request.dataInicio},
                         {QStringLiteral("data_fim"), request.dataFim},
                         {QStringLiteral("id_lote_abate"), request.idLoteAbate}});
-    transaction.commit();
 }
 
 int CarcassGeneration::headsAccepted(const Request &request, QString &refusal) const
@@ -196,7 +177,10 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
             if (!refusal.isEmpty())
                 throw HeadsRefused{refusal};
         }
-        qint64 last = lastHalfCarcass(m_db, request.idLoteAbate);
+        // The lot's start and end go with its first heads, once nothing can refuse them.
+        if (from == 0)
+            updateLotTimes(request);
+        qint64 last = LastHalfCarcass::of(m_db, request.idLoteAbate);
         const qint64 first = last + 1;
         for (qsizetype i = from; i < to; ++i) {
             heads.add({ids.at(i), classification, double(last + 1), double(last + 2), request.idQualidadeCarcaca,
@@ -221,7 +205,6 @@ void CarcassGeneration::writeHeads(const Request &request, double classification
 int CarcassGeneration::generate(const Request &request)
 {
     m_numbered.clear();
-    updateLotTimes(request);
     QString refusal;
     const int accepted = headsAccepted(request, refusal);
     if (accepted > 0) {

@@ -45,8 +45,8 @@ public:
     // window's); it runs on its own connection, which should be `db`.
     CarcassGeneration(const QSqlDatabase &db, Query &classification);
 
-    // Writes the request's heads; returns how many it wrote. The lot's start and end times are
-    // set first. Then, head by head, the addresses are checked as for a single weighing: the
+    // Writes the request's heads; returns how many it wrote. A generation refused before its
+    // first head writes nothing; the lot's start and end times go with the first heads. Head by head, the addresses are checked as for a single weighing: the
     // first head reads them, each further one is judged against that reading plus the heads
     // this generation has stored there. A refused address ends the generation with its
     // UserError after the heads before it are written; a missing weight class, or too few heads
@@ -63,15 +63,16 @@ public:
     };
     const QList<NumberRange> &numbered() const { return m_numbered; }
 
-    // The larger of the lot's last CARCACA1 and CARCACA2 (0 without weighings). One statement.
-    static qint64 lastHalfCarcass(const QSqlDatabase &db, double idLoteAbate);
-
     static QString missingClassificationText();
+
+    // The most heads one generation writes (a quantity beyond it is refused before anything).
+    static constexpr int maxHeads = 100000;
 
     // Heads written per transaction: each is short, and a failure loses only its own heads.
     static constexpr int chunkSize = 100;
 
 private:
+    // Inside the first chunk's transaction, under the lot's lock.
     void updateLotTimes(const Request &request) const;
     // How many heads pass the address checks; throws when the first one does not. A later
     // refusal is kept in `refusal`.

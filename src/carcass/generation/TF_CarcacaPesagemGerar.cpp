@@ -3,6 +3,7 @@
 #include "carcass/common/CodeSearches.h"
 #include "carcass/common/DescriptionText.h"
 #include "carcass/common/LotLock.h"
+#include "carcass/common/NumberText.h"
 #include "carcass/detail/WeighingDetailLookups.h"
 #include "carcass/generation/CarcassGeneration.h"
 #include "carcass/generation/GenerationLookups.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -466,8 +468,19 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click()
 {
     if (!lotOpen())
         return;
-    const int quantidade = int(NumEdit3->value());
+    // Judged as the number typed: a whole part that does not fit an int must not pass the head
+    // count as the negative number its conversion would give.
+    const double quantidade = std::trunc(NumEdit3->value());
     if (m_window.VerificarLoteEsgotado(m_window.idLoteAbate(), quantidade)) {
+        refocus(NumEdit3);
+        return;
+    }
+    if (quantidade > CarcassGeneration::maxHeads) {
+        Dialogs::warning(tr("Operação não permitida! Quantidade de animais informada(%1) ultrapassou o máximo de uma "
+                            "geração (%2)!")
+                             .arg(NumberText::plain(quantidade))
+                             .arg(CarcassGeneration::maxHeads),
+                         this);
         refocus(NumEdit3);
         return;
     }
@@ -531,7 +544,7 @@ int TF_CarcacaPesagemGerar::generate(CarcassGeneration &generation)
     CarcassGeneration::Request r;
     r.idLoteAbate = m_window.idLoteAbate();
     r.idEspecieGado = NumEdit2->value();
-    r.quantidade = int(NumEdit3->value());
+    r.quantidade = int(std::trunc(NumEdit3->value())); // within maxHeads: checked before
     r.idTipificacaoGado = NumEdit4->value();
     r.idTipificacaoGadoB = edtTipificacaoB->value();
     r.idTipificacaoCarcaca = NumEdit6->value();

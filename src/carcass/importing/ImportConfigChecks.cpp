@@ -95,7 +95,8 @@ Outcome ImportConfigChecks::address()
         m_record.setValue(descriptionField, QString());
         return accepted();
     }
-    const QString description = ImportConfigSearches::MontaSqlEndereco(m_db, true, code);
+    const QString description = ImportConfigSearches::MontaSqlEndereco(
+        m_db, true, code, m_record.asDouble(QStringLiteral("CODIGO_EMPRESA")));
     if (description.isEmpty()) {
         m_record.setValue(idField, QVariant());
         m_record.setValue(descriptionField, QStringLiteral("-"));

@@ -32,8 +32,8 @@ public:
     // An age class typed by its code: the class's id goes into `idField`; an unknown code
     // empties that id too, so that no stale class stays stored behind it.
     Outcome age(const QString &codeField, const QString &idField, const QString &descriptionField);
-    // The default storage address: one the session's company cannot use is dropped (id Null,
-    // description "-") with a warning.
+    // The default storage address: one the configuration's own company (CODIGO_EMPRESA of the
+    // record) cannot use is dropped (id Null, description "-") with a warning.
     Outcome address();
     // The default carcass typification: an unknown code is kept (its description emptied), with
     // a warning.

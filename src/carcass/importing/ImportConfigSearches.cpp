@@ -1,6 +1,5 @@
 #include "carcass/importing/ImportConfigSearches.h"
 
-#include "session/DatabaseHelpers.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QSqlQuery>
@@ -33,22 +32,22 @@ QString ImportConfigSearches::suppliers()
                           "  FROM VELOR_MAT.FORNECEDOR");
 }
 
-QString ImportConfigSearches::addresses(int codigoEmpresa)
+QString ImportConfigSearches::addresses(double codigoEmpresa)
 {
     // The search dialog takes a complete statement: the company enters as a whole number.
-    return addressStatement(QString::number(codigoEmpresa));
+    return addressStatement(QString::number(qint64(codigoEmpresa)));
 }
 
-QString ImportConfigSearches::MontaSqlEndereco(const QSqlDatabase &db, bool validate, const QVariant &code)
+QString ImportConfigSearches::MontaSqlEndereco(const QSqlDatabase &db, bool validate, const QVariant &code,
+                                               double codigoEmpresa)
 {
-    const int company = EmpresaAtual().toInt();
     if (!validate)
-        return addresses(company);
+        return addresses(codigoEmpresa);
     const QString sql = QStringLiteral("SELECT ENDERECOS.\"Descrição\"\n  FROM (%1) ENDERECOS\n"
                                        " WHERE ENDERECOS.\"Código\" = :codigo")
                             .arg(addressStatement(QStringLiteral(":empresa")));
     QSqlQuery q = SqlStatement::exec(db, sql,
-                                     {{QStringLiteral("empresa"), double(company)},
+                                     {{QStringLiteral("empresa"), codigoEmpresa},
                                       {QStringLiteral("codigo"), code.toDouble()}});
     return q.next() ? q.value(0).toString() : QString();
 }

@@ -1,6 +1,8 @@
 #include "carcass/importing/ImportRun.h"
 
+#include "carcass/common/LastHalfCarcass.h"
 #include "carcass/common/LotLock.h"
+#include "carcass/common/NegativeWeight.h"
 #include "carcass/common/NumberText.h"
 #include "carcass/importing/DeParaMappings.h"
 #include "carcass/importing/ImportedFile.h"
@@ -37,11 +39,27 @@ double required(const QVariant &value, const QString &field, int lineNumber)
     return WeighingFileReader::toNumber(value, lineNumber);
 }
 
+// A weight of the file: never below 0, as in every other way a weight comes in.
+Decimal weight(const QVariant &value, const QString &field, int lineNumber)
+{
+    const Decimal peso = WeighingFileReader::toWeight(value, lineNumber);
+    if (NegativeWeight::is(peso))
+        throw UserError(ImportRun::tr("Linha %1: %2")
+                            .arg(lineNumber)
+                            .arg(NegativeWeight::text(WeighingFileReader::fieldCaption(field))));
+    return peso;
+}
+
 Decimal requiredWeight(const QVariant &value, const QString &field, int lineNumber)
 {
     if (value.isNull())
         missing(field, lineNumber);
-    return WeighingFileReader::toWeight(value, lineNumber);
+    return weight(value, field, lineNumber);
+}
+
+Decimal optionalWeight(const QVariant &value, const QString &field, int lineNumber)
+{
+    return value.isNull() ? Decimal() : weight(value, field, lineNumber);
 }
 
 // Every value but the terminal name and the occurrence is bound as a number, so an empty one
@@ -102,7 +120,6 @@ QString ImportRun::fileText(const QStringList &lines)
 int ImportRun::run(const QStringList &lines)
 {
     m_pending.clear();
-    m_halves = 0;
     m_problem = nullptr;
     m_writing = false;
     firstPhase(lines);
@@ -114,7 +131,6 @@ int ImportRun::run(const QStringList &lines)
 int ImportRun::check(const QStringList &lines, const std::function<void(const Problem &)> &problem)
 {
     m_pending.clear();
-    m_halves = 0;
     m_writing = false;
     m_saldoReported = false;
     m_problem = problem;
@@ -194,8 +210,7 @@ void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, 
         // The animal's second line: its "Peso 1" is the carcass's second weight.
         PendingCarcass &carcass = m_pending[found->second];
         carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
-        if (!record.peso2.isNull())
-            WeighingFileReader::toWeight(record.peso2, lineNumber);
+        optionalWeight(record.peso2, QStringLiteral("Peso 2"), lineNumber);
         classify(carcass);
     } else {
         newAnimal(record, sequencia, lineNumber);
@@ -225,12 +240,9 @@ void ImportRun::newAnimal(const TCarcacaPesagem &record, double sequencia, int l
     c.idEspecieGadoOriginal = especie;
     c.selecionadoReclassificacao = record.registro_selecionado_reclassificacao_idade;
     c.idTipificacaoGado = required(record.id_tipificacao_gado, QStringLiteral("Destino"), lineNumber);
-    c.peso1 = record.peso1.isNull() ? Decimal() : WeighingFileReader::toWeight(record.peso1, lineNumber);
-    c.peso2 = record.peso2.isNull() ? Decimal() : WeighingFileReader::toWeight(record.peso2, lineNumber);
+    c.peso1 = optionalWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
+    c.peso2 = optionalWeight(record.peso2, QStringLiteral("Peso 2"), lineNumber);
     classify(c);
-    c.carcaca1 = m_halves + 1;
-    c.carcaca2 = m_halves + 2;
-    m_halves += 2;
     c.idQualidadeCarcaca = required(record.id_qualidade_carcaca, QStringLiteral("Qualidade"), lineNumber);
     c.idTipificacaoCarcaca = required(record.id_tipificacao_carcaca, QStringLiteral("Tipificação"), lineNumber);
     c.idEnderecoAlmoxarifado = record.id_endereco_almoxarifado;
@@ -295,6 +307,16 @@ void ImportRun::writePhase(const QStringList &lines)
     const QString refusal = LotExhaustionCheck::refusal(m_heads, count);
     if (!refusal.isEmpty())
         throw LotChangedElsewhere(refusal);
+
+    // The heads go on from the lot's last number, read under its lock: hand-weighed or generated
+    // heads keep theirs, and no two heads of the lot share one.
+    step();
+    qint64 last = LastHalfCarcass::of(m_db, m_lot.idLoteAbate);
+    for (PendingCarcass &c : m_pending) {
+        c.carcaca1 = double(last + 1);
+        c.carcaca2 = double(last + 2);
+        last += 2;
+    }
 
     const double tara = number(m_lot.tara).toDouble();
     BulkInsert carcasses(m_db, QStringLiteral("VELOR_PEC.CARCACA_PESAGEM"), carcassColumns());

@@ -122,7 +122,6 @@ private:
     std::unique_ptr<ImportReclassification> m_reclassification;
     std::unique_ptr<WeightClassTable> m_classes;
     LotExhaustionCheck::Heads m_heads;
-    int m_halves = 0;
     QList<PendingCarcass> m_pending;
     std::function<void(const Problem &)> m_problem;
     bool m_writing = false;

@@ -224,7 +224,10 @@ QWidget *TF_CarcacaPesagemConfigurar::buildDefaults()
         {QStringLiteral("lblEndereco"), QStringLiteral("DBEditEndereco"), QStringLiteral("ID_ENDERECO_PADRAO"),
          QStringLiteral("bendereco"), QStringLiteral("DBTextEndereco"), QStringLiteral("DESCRICAO_ENDERECO"),
          &DBEditEndereco, &bendereco,
-         [] { return ImportConfigSearches::MontaSqlEndereco(TDataModule_Library::database(), false, {}); },
+         [this] {
+             return ImportConfigSearches::MontaSqlEndereco(TDataModule_Library::database(), false, {},
+                                                           MainTable->asDouble(QStringLiteral("CODIGO_EMPRESA")));
+         },
          &TF_CarcacaPesagemConfigurar::DBEditEnderecoExit},
         {QStringLiteral("lblFornecedor"), QStringLiteral("DBEditFornecedor"), QStringLiteral("CODIGO_FORNECEDOR"),
          QStringLiteral("bfornecedor"), QStringLiteral("DBTextFornecedor"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"),

@@ -4,8 +4,9 @@
 #include <QSqlDatabase>
 #include <QVariant>
 
-// Undoing the import of a lot's weighing file: every weighing of the lot and its slaughter
-// records go, and the lot is no longer marked as imported, all in one transaction.
+// Undoing the import of a lot's weighing file: the weighings the import wrote (those with an
+// import row) and their slaughter records go, and the lot is no longer marked as imported, all
+// in one transaction. Heads weighed by hand or generated before the import stay.
 class ImportUndo
 {
     Q_DECLARE_TR_FUNCTIONS(ImportUndo)

@@ -5,6 +5,7 @@
 #include "carcass/closing/TF_LoteAbateQuantidadeMortos.h"
 #include "carcass/common/CarcacaPesagemQueries.h"
 #include "carcass/common/LotLock.h"
+#include "carcass/common/NumberText.h"
 #include "carcass/detail/TF_CarcacaPesagemDetalhe.h"
 #include "carcass/sheet/WeighingGridCsv.h"
 #include "carcass/window/AddressSearch.h"
@@ -183,20 +184,10 @@ void TF_CarcacaPesagem::buildQueries()
 {
     WeighingStatements::configure(*UPD_MainTable);
     // Another station may have closed the lot since it was loaded: a correction or a delete
-    // checks it under the lot's lock, in the write's own transaction.
-    UPD_MainTable->beforeWrite = [this](const QSqlDatabase &database, const DataSet &, const DataSet::Record &) {
-        if (!LotLock::lock(database, idLoteAbate()).encerrado)
-            return;
-        // What the grid holds can no longer be written. The operator is told once the write's
-        // transaction is rolled back and the lot's lock let go, and the lot is shown as it now is.
-        QMetaObject::invokeMethod(this, [this] {
-            ErrorGuard::run([this] {
-                MainTable->cancel();
-                B_Localiza->click();
-                WeighingDeleteRules::refuseClosedLot();
-            });
-        }, Qt::QueuedConnection);
-        throw Abort();
+    // checks the lot the weighing belongs to (not the one the header names by now) under the
+    // lot's lock, in the write's own transaction.
+    UPD_MainTable->beforeWrite = [this](const QSqlDatabase &database, const DataSet &ds, const DataSet::Record &record) {
+        lockOpenLotOf(database, ds, record);
     };
     MainTable->setParam(QStringLiteral("ID_LOTE_ABATE"), 0.0);
     WeighingGridCsv::applyFormats(*MainTable);
@@ -206,7 +197,12 @@ void TF_CarcacaPesagem::buildQueries()
         m_postRules->beforePost(ds, codigoEmpresa());
         peso_total = m_postRules->pesoTotal().toDouble();
     };
-    MainTable->beforeDelete = [](DataSet &ds) { WeighingDeleteRules(db()).beforeDelete(ds); };
+    MainTable->beforeDelete = [this](DataSet &ds) {
+        // Nothing of a delete the lot refuses: the lock and the check come before the quartering
+        // is reversed, and the write checks again (the reversal commits on its own).
+        lockOpenLotOf(db(), ds, ds.currentRecord());
+        WeighingDeleteRules(db()).beforeDelete(ds);
+    };
     MainTable->afterScroll = [this](DataSet &) { MainTableAfterScroll(); };
 
     const auto query = [this](const QString &name) {
@@ -427,7 +423,7 @@ void TF_CarcacaPesagem::NumEdit1Exit()
 {
     const double lote = NumEdit1->value();
     if (lote != 0) {
-        if (!LotEntry(db()).verify(lote, dataAbate())) {
+        if (!LotEntry(db()).verify(lote, dataAbate(), codigoEmpresa())) {
             loadEmptyLot();
             Verifica_Parametros();
             m_header->refocusLot();
@@ -550,6 +546,8 @@ void TF_CarcacaPesagem::MainTableAfterPost()
 {
     TF_EntryGrid5::MainTableAfterPost();
     WeighingPostRules::afterPost(*MainTable);
+    // The last row's correction moves to no other row: the totals follow the write itself.
+    reopenTotals();
 }
 
 void TF_CarcacaPesagem::MainTableAfterScroll()
@@ -582,6 +580,26 @@ void TF_CarcacaPesagem::reopenTotals()
 void TF_CarcacaPesagem::Q_TotalAfterOpen()
 {
     m_header->showTotals(*Q_Total);
+}
+
+void TF_CarcacaPesagem::lockOpenLotOf(const QSqlDatabase &database, const DataSet &ds, const DataSet::Record &record)
+{
+    const int column = ds.fieldIndex(QStringLiteral("ID_LOTE_ABATE"));
+    const double lot = column >= 0 ? NumberText::toDouble(record.old.value(column)) : idLoteAbate();
+    if (!LotLock::lock(database, lot).encerrado)
+        return;
+    // What the grid holds can no longer be written. The operator is told once the write's
+    // transaction is rolled back and the lot's lock let go, and sees the weighing's lot as it
+    // now is, whatever the header was being changed to.
+    QMetaObject::invokeMethod(this, [this, lot] {
+        ErrorGuard::run([this, lot] {
+            MainTable->cancel();
+            NumEdit1->setValue(lot);
+            B_Localiza->click();
+            WeighingDeleteRules::refuseClosedLot();
+        });
+    }, Qt::QueuedConnection);
+    throw Abort();
 }
 
 // ------------------------------------------------------------------------ record buttons
@@ -626,7 +644,9 @@ void TF_CarcacaPesagem::SpeedButton3Click()
     LotClosing::Hooks hooks;
     hooks.auditText = [this](const QString &text) { Log_Velor = text; };
     hooks.reopenWeighings = [this] { reopenWeighings(); };
-    hooks.deadAnimalCounts = [this] { return TF_LoteAbateQuantidadeMortos::ask(this, *MainTable, codigoEmpresa()); };
+    hooks.deadAnimalCounts = [this](const std::function<void()> &closeLot) {
+        return TF_LoteAbateQuantidadeMortos::ask(this, *MainTable, codigoEmpresa(), closeLot);
+    };
     hooks.reloadLot = [this] { B_Localiza->click(); };
     hooks.reopenTotals = [this] { reopenTotals(); };
 

@@ -3,11 +3,13 @@
 #include "carcass/window/LotDialogs.h"
 #include "carcass/window/LotViewState.h"
 #include "carcass/window/WeighingHeader.h"
+#include "platform/db/DataSet.h"
 #include "forms/TF_EntryGrid5.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QPointer>
+#include <QSqlDatabase>
 
 #include <functional>
 #include <memory>
@@ -151,6 +153,9 @@ private:
     void reopenWeighings();
     void reopenTotals();
     void reopenImportConfigurations();
+    // A write of `record` (of `ds`) goes only into an open lot: its own lot, locked in the
+    // caller's transaction. A closed one refuses (Abort; the operator is told afterwards).
+    void lockOpenLotOf(const QSqlDatabase &database, const DataSet &ds, const DataSet::Record &record);
     void applyLotState();
     void AtualizaBotaoImportar();
     void selectCompany(const QVariant &codigo);

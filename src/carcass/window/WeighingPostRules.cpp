@@ -1,7 +1,9 @@
 #include "carcass/window/WeighingPostRules.h"
 
+#include "carcass/common/NegativeWeight.h"
 #include "carcass/common/NumberText.h"
 #include "carcass/common/WeighingWeight.h"
+#include "carcass/sheet/WeighingGridCsv.h"
 #include "carcass/window/WeightClassLookup.h"
 
 #include "platform/Dialogs.h"
@@ -52,8 +54,25 @@ QString WeighingPostRules::missingClassText(const DataSet &mainTable, const Deci
         .arg(weight, NumberText::plain(mainTable.asDouble(QStringLiteral("CARCACA1"))));
 }
 
+void WeighingPostRules::refuseNegativeWeights(const DataSet &mainTable)
+{
+    // Named as the grid titles it (the detail editor labels the two weights alike).
+    const QList<DataSetModel::Column> columns = WeighingGridCsv::columns();
+    const QStringList captions = WeighingGridCsv::captions();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString &field = columns.at(i).field;
+        if (field != QLatin1String("PESO1") && field != QLatin1String("PESO2"))
+            continue;
+        if (NegativeWeight::is(WeighingWeight::of(mainTable, field))) {
+            Dialogs::error(NegativeWeight::text(captions.value(i, field)));
+            throw Abort();
+        }
+    }
+}
+
 void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
 {
+    refuseNegativeWeights(mainTable);
     m_pesoTotal =
         WeighingWeight::of(mainTable, QStringLiteral("PESO1")) + WeighingWeight::of(mainTable, QStringLiteral("PESO2"));
     const Decimal peso = (m_pesoTotal - discount(m_parameters, m_pesoTotal)).rounded(WeighingWeight::scale);

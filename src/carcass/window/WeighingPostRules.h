@@ -37,7 +37,10 @@ public:
     // MainTableBeforeInsert: every insert is refused silently (throws Abort).
     static void beforeInsert(DataSet &mainTable);
 
-    // MainTableBeforePost: sets ID_CLASSIFICACAO_PESAGEM (and DESCRICAO_CLASSIFICACAO, TOTAL
+    // A weight below 0 is refused with its field's message (Abort; the record stays in edit).
+    static void refuseNegativeWeights(const DataSet &mainTable);
+
+    // MainTableBeforePost: refuses a negative weight, then sets ID_CLASSIFICACAO_PESAGEM (and DESCRICAO_CLASSIFICACAO, TOTAL
     // when the data set has them) and PERCENTUAL_DESCONTO_PESO on the record being posted. The
     // class is looked up for the discounted total rounded to the weights' scale.
     // When no class fits, shows the error, closes the class query and throws Abort, so the
