@@ -9,4 +9,12 @@
         <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
     </message>
 </context>
+<context>
+    <name>NegativeWeight</name>
+    <message>
+        <location filename="../src/carcass/common/NegativeWeight.cpp" line="5"/>
+        <source>Atenção! O campo &quot;%1&quot; não aceita peso negativo.</source>
+        <translation>Attention! The field &quot;%1&quot; does not accept a negative weight.</translation>
+    </message>
+</context>
 </TS>

@@ -9,4 +9,12 @@
         <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
     </message>
 </context>
+<context>
+    <name>NegativeWeight</name>
+    <message>
+        <location filename="../src/carcass/common/NegativeWeight.cpp" line="5"/>
+        <source>Atenção! O campo &quot;%1&quot; não aceita peso negativo.</source>
+        <translation>¡Atención! El campo &quot;%1&quot; no acepta un peso negativo.</translation>
+    </message>
+</context>
 </TS>
