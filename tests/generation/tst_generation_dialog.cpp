@@ -36,7 +36,7 @@ TNumEdit *numEdit(QWidget *dialog, const QString &name)
 }
 
 // Types `value` into the entry and leaves it with Tab, as the operator does.
-void enter(QWidget *dialog, const QString &name, int value)
+void enter(QWidget *dialog, const QString &name, qint64 value)
 {
     TNumEdit *edit = numEdit(dialog, name);
     edit->setFocus(Qt::TabFocusReason);
@@ -89,11 +89,11 @@ private Q_SLOTS:
     void acceleratorsAreUnique();
 
 private:
-    void prepare(int bandaB, bool station = true);
+    void prepare(int bandaB, bool station = true, int informarAnimaisMortos = 0);
     // Opens the dialog from the window's button on lot 1 and runs `steps` in it.
     void withDialog(const std::function<void(QWidget *dialog)> &steps);
     // Fills every entry but the addresses.
-    static void fill(QWidget *dialog, int quantidade);
+    static void fill(QWidget *dialog, qint64 quantidade);
 
     std::unique_ptr<Environment> m_env;
     std::unique_ptr<TF_CarcacaPesagem> m_window;
@@ -118,10 +118,11 @@ void TestGenerationDialog::cleanupTestCase()
     m_env.reset();
 }
 
-void TestGenerationDialog::prepare(int bandaB, bool station)
+void TestGenerationDialog::prepare(int bandaB, bool station, int informarAnimaisMortos)
 {
     Reference r;
     r.utilizaDesclassificacaoBanda = bandaB;
+    r.informarAnimaisMortos = informarAnimaisMortos;
     reference(r);
     insert(u"VELOR_VEN.PRODUTO"_s, u"SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO"_s, {1, u"P001"_s, u"CARCAÇA"_s});
     atOtherStation(u"UPDATE VELOR_PEC.ESPECIE_GADO SET SEQUENCIAL_PRODUTO = 1"_s);
@@ -156,7 +157,7 @@ void TestGenerationDialog::withDialog(const std::function<void(QWidget *dialog)>
     QVERIFY(modalStepsRan());
 }
 
-void TestGenerationDialog::fill(QWidget *dialog, int quantidade)
+void TestGenerationDialog::fill(QWidget *dialog, qint64 quantidade)
 {
     enter(dialog, u"NumEdit2"_s, 1);
     enter(dialog, u"NumEdit3"_s, quantidade);
@@ -246,28 +247,42 @@ void TestGenerationDialog::bandModeShowsTheHalfBControls()
 void TestGenerationDialog::refusesBeforeWritingAnything_data()
 {
     QTest::addColumn<int>("bandaB");
-    QTest::addColumn<int>("quantidade");
+    QTest::addColumn<int>("informarMortos");
+    QTest::addColumn<qint64>("quantidade");
     QTest::addColumn<int>("enderecoA");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("no address A") << 0 << 2 << 0 << u"É necessário informar o Endereçamento."_s << u"NumEdit7"_s;
+    QTest::newRow("no address A") << 0 << 0 << qint64(2) << 0 << u"É necessário informar o Endereçamento."_s
+                                  << u"NumEdit7"_s;
     QTest::newRow("no address B in band-B mode")
-        << 1 << 2 << 101 << u"É necessário informar o Endereçamento da Banda B"_s << u"edtEnderecoB"_s;
+        << 1 << 0 << qint64(2) << 101 << u"É necessário informar o Endereçamento da Banda B"_s << u"edtEnderecoB"_s;
     QTest::newRow("more heads than left")
-        << 0 << 10 << 101
+        << 0 << 0 << qint64(10) << 101
         << u"Operação não permitida! Quantidade de animais informada(10) ultrapassou a quantidade restante do Lote (9), "
            "(Recebidas = 10) - (Pesadas = 1)!"_s
+        << u"NumEdit3"_s;
+    // Judged as typed, not as the int it does not fit.
+    QTest::newRow("more heads than an int holds")
+        << 0 << 0 << qint64(3000000000) << 101
+        << u"Operação não permitida! Quantidade de animais informada(3000000000) ultrapassou a quantidade restante do "
+           "Lote (9), (Recebidas = 10) - (Pesadas = 1)!"_s
+        << u"NumEdit3"_s;
+    QTest::newRow("heads not counted, more than a generation")
+        << 0 << 1 << qint64(3000000000) << 101
+        << u"Operação não permitida! Quantidade de animais informada(3000000000) ultrapassou o máximo de uma geração "
+           "(100000)!"_s
         << u"NumEdit3"_s;
 }
 
 void TestGenerationDialog::refusesBeforeWritingAnything()
 {
     QFETCH(int, bandaB);
-    QFETCH(int, quantidade);
+    QFETCH(int, informarMortos);
+    QFETCH(qint64, quantidade);
     QFETCH(int, enderecoA);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    prepare(bandaB);
+    prepare(bandaB, true, informarMortos);
     QString focused;
     withDialog([&](QWidget *dialog) {
         fill(dialog, quantidade);
@@ -280,6 +295,8 @@ void TestGenerationDialog::refusesBeforeWritingAnything()
     QCOMPARE(m_env->dialogs->texts(), QStringList{message});
     QCOMPARE(focused, focus);
     QCOMPARE(count(), 1.0);
+    // Not even the lot's start and end.
+    QVERIFY(scalar(u"SELECT DATA_INICIO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = %1"_s.arg(kLot)).isNull());
 }
 
 void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo_data()

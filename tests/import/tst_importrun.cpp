@@ -69,6 +69,8 @@ private Q_SLOTS:
     void failingWriteStatement();
     void throughWindow();
     void checkThroughWindow();
+    void importIntoAWeighedLot_data();
+    void importIntoAWeighedLot();
     void dialogAtTheKeyboard_data();
     void dialogAtTheKeyboard();
     void checkListWrapsLongLines();
@@ -218,6 +220,12 @@ void tst_ImportRun::refusedRuns_data()
                                              << u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
     QTest::newRow("no weighing line") << QStringList{u""_s, u"  "_s} << 0 << 0
                                       << u"Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."_s;
+    // A weight is never below 0, in a file as anywhere else.
+    QTest::newRow("negative first weight") << QStringList{u"1;1;A;-010.00;"_s} << 0 << 0
+                                           << u"Linha 1: Atenção! O campo \"Peso 1\" não aceita peso negativo."_s;
+    QTest::newRow("negative weight on the second line")
+        << QStringList{u"1;1;A;100;"_s, u"1;1;A;-5;"_s} << 0 << 0
+        << u"Linha 2: Atenção! O campo \"Peso 1\" não aceita peso negativo."_s;
     QTest::newRow("line with too few fields") << QStringList{u"1;1;A;100;"_s, u"2;1;A"_s} << 0 << 0
                                               << u"Atenção! Arquivo CSV inválido! Esperado 5, localizado 3 campos."_s;
 }
@@ -419,6 +427,63 @@ void tst_ImportRun::throughWindow()
     QCOMPARE(window->bImportarCarcaca->text(), u"&Importar Carcaças"_s);
 }
 
+
+// Heads weighed by hand or generated before the file: the import numbers on after them, and its
+// undo takes away only what it wrote.
+void tst_ImportRun::importIntoAWeighedLot_data()
+{
+    QTest::addColumn<int>("before"); // heads in the lot before the import (keys far from the sequence's)
+    QTest::newRow("empty lot") << 0;
+    QTest::newRow("two heads") << 2;
+}
+
+void tst_ImportRun::importIntoAWeighedLot()
+{
+    QFETCH(int, before);
+    QList<int> expected; // the fixture numbers key k with 2k-1 and 2k
+    for (int id = 101; id <= 100 + before; ++id) {
+        weighing({.id = id});
+        expected << 2 * id - 1 << 2 * id;
+    }
+    QByteArray bytes;
+    for (const QString &line : threeAnimals)
+        bytes += line.toLatin1() + "\r\n";
+    const auto file = ImportFixture::write(bytes);
+    TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Importar, &TF_CarcacaPesagemImportarArquivo::open);
+    auto window = openWindow();
+    Keyboard::type(u"1\n"_s);
+    whenModal(u"F_CarcacaPesagemImportarArquivo"_s, [&](QWidget *modal) {
+        auto *dialog = static_cast<TF_CarcacaPesagemImportarArquivo *>(modal);
+        dialog->ed_Arquivo->setText(file->path);
+        m_env->dialogs->answers = {Dialogs::Yes};
+        dialog->bImportar->click();
+        dialog->close();
+    });
+    window->bImportarCarcaca->click();
+    QVERIFY(modalStepsRan());
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    const auto numbers = [] {
+        QList<int> n;
+        QSqlQuery q = SqlStatement::exec(TDataModule_Library::database(),
+                                         u"SELECT CARCACA1, CARCACA2 FROM VELOR_PEC.CARCACA_PESAGEM "
+                                         "WHERE ID_LOTE_ABATE = 1 ORDER BY CARCACA1"_s);
+        while (q.next())
+            n << q.value(0).toInt() << q.value(1).toInt();
+        return n;
+    };
+    const int last = before ? expected.last() : 0;
+    for (int half = last + 1; half <= last + 6; ++half)
+        expected << half;
+    QCOMPARE(numbers(), expected);
+
+    m_env->dialogs->answers = {Dialogs::Yes};
+    window->bImportarCarcaca->click();
+    QCOMPARE(m_env->dialogs->texts().last(), u"Confirma a exclusão das Carcaças Importadas? "_s);
+    QCOMPARE(m_env->errors, QStringList());
+    QCOMPARE(numbers(), expected.mid(0, 2 * before));
+    QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = 1"_s).toInt(), before);
+    QCOMPARE(window->MainTable->recordCount(), before);
+}
 
 void tst_ImportRun::checkThroughWindow()
 {

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void exitChecks();
     void refusedCodeStopsSavingAndWarningsDoNot();
     void savesTheRecord();
+    void addressesOfTheWindowsCompany_data();
+    void addressesOfTheWindowsCompany();
     void layoutTickSurvivesLeavingWithoutSaving();
     void refusedLayoutRowIsDropped();
     void searchResultPassesTheExitCheck();
@@ -328,6 +330,50 @@ void TestImportConfigDialog::savesTheRecord()
     QCOMPARE(stored(u"ID_ESPECIE_MACHO"_s).toInt(), 1);
     QCOMPARE(stored(u"CODIGO_EMPRESA"_s).toInt(), 1);
     QVERIFY(!record()->isEditing());
+}
+
+// The window works on company 02 while the session stays on company 1: the dialog reads, checks
+// and writes company 2's configuration, with company 2's addresses.
+void TestImportConfigDialog::addressesOfTheWindowsCompany_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QVariant>("storedAfter");
+    QTest::newRow("company 2's address") << u"11"_s << QString() << QVariant(11.0);
+    QTest::newRow("company 1's address") << u"10"_s << u"Endereço Inválido!"_s << QVariant();
+}
+
+void TestImportConfigDialog::addressesOfTheWindowsCompany()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QVariant, storedAfter);
+    ImportConfigFixture::configuration();
+    insert(u"VELOR_PEC.IMPORTACAO_CARCACA"_s, u"ID_IMPORTACAO_CARCACA, CODIGO_EMPRESA, FORMATO_ARQUIVO"_s,
+           {2, 2, u"B"_s});
+    m_window = openWindow();
+    for (int i = 0; i < 5 && Keyboard::focusedName() != u"DBLookupComboBox1"_s; ++i)
+        Keyboard::type(u"<S-Tab>"_s);
+    Keyboard::type(u"<Down>"_s);
+    QCOMPARE(m_window->codigoEmpresa(), 2.0);
+    QString shown;
+    configure([&](QWidget *dialog) {
+        QCOMPARE(record()->asDouble(u"ID_IMPORTACAO_CARCACA"_s), 2.0);
+        retype(dialog, u"DBEditEndereco"_s, typed);
+        shown = lineEdit(dialog, u"DBTextEndereco"_s)->text();
+        click(dialog, u"B_Grava"_s);
+    });
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(m_env->dialogs->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(shown, message.isEmpty() ? u"OUTRA EMPRESA"_s : u"-"_s);
+    const auto column = [](int id, const QString &name) {
+        return scalar(u"SELECT %1 FROM VELOR_PEC.IMPORTACAO_CARCACA WHERE ID_IMPORTACAO_CARCACA = %2"_s.arg(name).arg(id));
+    };
+    QCOMPARE(column(2, u"ID_ENDERECO_PADRAO"_s).isNull(), storedAfter.isNull());
+    if (!storedAfter.isNull())
+        QCOMPARE(column(2, u"ID_ENDERECO_PADRAO"_s).toDouble(), storedAfter.toDouble());
+    // Company 1's configuration is not touched.
+    QCOMPARE(column(1, u"ID_ENDERECO_PADRAO"_s).toDouble(), 10.0);
 }
 
 void TestImportConfigDialog::layoutTickSurvivesLeavingWithoutSaving()
