@@ -85,12 +85,12 @@
         <translation>Attention! Age not found in the system!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="102"/>
+        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="103"/>
         <source>Endereço Inválido!</source>
         <translation>Invalid Address!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="122"/>
+        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="123"/>
         <source>Tipificação Inválida!</source>
         <translation>Invalid Typification!</translation>
     </message>
@@ -116,22 +116,27 @@
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="27"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="29"/>
         <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
         <translation>Line %1: the value of &quot;%2&quot; is missing; it was neither imported from the file nor configured as a default.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="176"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="47"/>
+        <source>Linha %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="192"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>Attention! The file contains no weighing line. Nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="244"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="256"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Weighing Class not registered for the selected company.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="270"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>
@@ -165,159 +170,159 @@
 <context>
     <name>TF_CarcacaPesagemConfigurar</name>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="381"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="384"/>
         <source>Carcaça Pesagem - Configurar</source>
         <translation>Carcass Weighing - Configure</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="388"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="391"/>
         <source>Formato do Arquivo</source>
         <translation>File Format</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="389"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="392"/>
         <source>Campos de Tamanho Fixo</source>
         <translation>Fixed Width Fields</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="390"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
         <source>Campos Separados por Vírgula (CSV)</source>
         <translation>Comma Separated Fields (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="391"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
         <source>Validar Quantidade Importada x Recebida</source>
         <translation>Validate Imported x Received Quantity</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="392"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="395"/>
         <source>Valores Padrão</source>
         <translation>Default Values</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
         <source>Campos</source>
         <translation>Fields</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="397"/>
         <source>Reclassificação</source>
         <translation>Reclassification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
         <source>Gênero</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="397"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="400"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="398"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="401"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="402"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="400"/>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="413"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="403"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="416"/>
         <source>Idade</source>
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="401"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
         <source>Endereço</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="402"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="407"/>
         <source>Importar</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="406"/>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="409"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
         <source>Posição</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="407"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="410"/>
         <source>Inicial</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
         <source>Final</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
         <source>Reclassificar Idade dos animais selecionados com cronologia abaixo de </source>
         <translation>Reclassify the Age of the selected animals with a chronology below </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
         <source>meses para:</source>
         <translation>months to:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
         <source>Reclassificar Espécie Fêmea</source>
         <translation>Reclassify Female Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="418"/>
         <source>Reclassificar Espécie Macho</source>
         <translation>Reclassify Male Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
         <source>Animais com cronologia acima de </source>
         <translation>Animals with a chronology above </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="418"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="421"/>
         <source>meses</source>
         <translation>months</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="419"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="422"/>
         <source>Espécie Origem</source>
         <translation>Origin Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="423"/>
         <source>Espécie Destino</source>
         <translation>Destination Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="423"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="426"/>
         <source>Pesquisa (F3)</source>
         <translation>Search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="428"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="431"/>
         <source>A empresa não tem configuração de importação de carcaças. Ela é criada pelo banco de dados: peça ao administrador do sistema.</source>
         <translation>The company has no carcass import configuration. It is created by the database: ask the system administrator.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="549"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="552"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>

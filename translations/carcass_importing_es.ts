@@ -85,12 +85,12 @@
         <translation>¡Atención! ¡Edad no encontrada en el sistema!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="102"/>
+        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="103"/>
         <source>Endereço Inválido!</source>
         <translation>¡Dirección Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="122"/>
+        <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="123"/>
         <source>Tipificação Inválida!</source>
         <translation>¡Tipificación Inválida!</translation>
     </message>
@@ -116,22 +116,27 @@
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="27"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="29"/>
         <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
         <translation>Línea %1: falta el valor de &quot;%2&quot;, que no se importó del archivo ni se configuró como predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="176"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="47"/>
+        <source>Linha %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="192"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>¡Atención! El archivo no contiene ninguna línea de pesaje. No se importó nada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="244"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="256"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="270"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>
@@ -165,159 +170,159 @@
 <context>
     <name>TF_CarcacaPesagemConfigurar</name>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="381"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="384"/>
         <source>Carcaça Pesagem - Configurar</source>
         <translation>Pesaje de Canales - Configurar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="388"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="391"/>
         <source>Formato do Arquivo</source>
         <translation>Formato del Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="389"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="392"/>
         <source>Campos de Tamanho Fixo</source>
         <translation>Campos de Tamaño Fijo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="390"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
         <source>Campos Separados por Vírgula (CSV)</source>
         <translation>Campos Separados por Coma (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="391"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
         <source>Validar Quantidade Importada x Recebida</source>
         <translation>Validar Cantidad Importada x Recibida</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="392"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="395"/>
         <source>Valores Padrão</source>
         <translation>Valores Predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
         <source>Campos</source>
         <translation>Campos</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="397"/>
         <source>Reclassificação</source>
         <translation>Reclasificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="396"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="397"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="400"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="398"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="401"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="402"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="400"/>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="413"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="403"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="416"/>
         <source>Idade</source>
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="401"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
         <source>Endereço</source>
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="402"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="407"/>
         <source>Importar</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="406"/>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="409"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
         <source>Posição</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="407"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="410"/>
         <source>Inicial</source>
         <translation>Inicial</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="408"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="411"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
         <source>Reclassificar Idade dos animais selecionados com cronologia abaixo de </source>
         <translation>Reclasificar Edad de los animales seleccionados con cronología inferior a </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="412"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
         <source>meses para:</source>
         <translation>meses a:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
         <source>Reclassificar Espécie Fêmea</source>
         <translation>Reclasificar Especie Hembra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="418"/>
         <source>Reclassificar Espécie Macho</source>
         <translation>Reclasificar Especie Macho</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="417"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
         <source>Animais com cronologia acima de </source>
         <translation>Animales con cronología superior a </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="418"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="421"/>
         <source>meses</source>
         <translation>meses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="419"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="422"/>
         <source>Espécie Origem</source>
         <translation>Especie Origen</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="423"/>
         <source>Espécie Destino</source>
         <translation>Especie Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="423"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="426"/>
         <source>Pesquisa (F3)</source>
         <translation>Búsqueda (F3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="428"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="431"/>
         <source>A empresa não tem configuração de importação de carcaças. Ela é criada pelo banco de dados: peça ao administrador do sistema.</source>
         <translation>La empresa no tiene configuración de importación de canales. La crea la base de datos: pídala al administrador del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="549"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="552"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
