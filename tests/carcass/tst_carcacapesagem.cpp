@@ -170,6 +170,7 @@ std::unique_ptr<TF_CarcacaPesagem> TestCarcacaPesagem::openLot(const QList<Weigh
 
 void TestCarcacaPesagem::initTestCase()
 {
+    TestDatabase::refuseStatementsOutsideTheirTransaction();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     m_env = std::make_unique<Environment>();
 }

@@ -134,6 +134,7 @@ class TestAddressChecks : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void searchStatement();
     void describeOfferedAddress_data();
     void describeOfferedAddress();

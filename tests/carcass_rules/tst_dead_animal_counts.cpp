@@ -102,6 +102,7 @@ class TestDeadAnimalCounts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void checksInOrder_data();
     void checksInOrder();
     void openedCounts();

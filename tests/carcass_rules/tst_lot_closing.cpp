@@ -133,6 +133,7 @@ class TestLotClosing : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void closeAndQuarter_data();
     void closeAndQuarter();
     void closeQuartersWeighingsAddedElsewhere();

@@ -105,7 +105,11 @@ class TestWeighingRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
+    void initTestCase()
+    {
+        TestDatabase::refuseUntypedNulls();
+        TestDatabase::refuseStatementsOutsideTheirTransaction();
+    }
     void classBounds_data();
     void classBounds();
     void decimalWeightsOnClassBounds_data();

@@ -54,10 +54,23 @@ void dropScratchDatabase()
 void TestDatabase::refuseUntypedNulls()
 {
     static const SentStatements::Listening listening(
-        [](const QSqlDatabase &, const QString &sql, const QVariantList &values) {
-            const QString at = SentStatements::untypedNullAt(values);
+        [](const QSqlDatabase &, const SentStatements::Statement &statement) {
+            const QString at = SentStatements::untypedNullAt(statement.values);
             if (!at.isEmpty())
-                qFatal("an empty value without a type is bound at position %s of\n%s", qPrintable(at), qPrintable(sql));
+                qFatal("an empty value without a type is bound at position %s of\n%s", qPrintable(at),
+                       qPrintable(statement.sql));
+        });
+}
+
+void TestDatabase::refuseStatementsOutsideTheirTransaction()
+{
+    static const SentStatements::Listening listening(
+        [](const QSqlDatabase &db, const SentStatements::Statement &statement) {
+            if (statement.runsInAnotherTransactionState())
+                qFatal("a statement prepared %s a transaction runs %s one on %s:\n%s",
+                       statement.preparedInTransaction ? "inside" : "outside",
+                       statement.runInTransaction ? "inside" : "outside", qPrintable(db.connectionName()),
+                       qPrintable(statement.sql));
         });
 }
 

@@ -32,4 +32,8 @@ public:
     // (Oracle's driver types a whole array from its first value: an untyped empty one makes the
     // column binary). Programs call it for the flows they check.
     static void refuseUntypedNulls();
+    // From now on, ends the program at the first statement that runs inside a transaction when
+    // it was prepared outside one, or the other way round (on Oracle the first commits the
+    // transaction early, the second never commits).
+    static void refuseStatementsOutsideTheirTransaction();
 };

@@ -85,7 +85,11 @@ class TstBulkInsert : public QObject
     QSqlDatabase db;
 
 private Q_SLOTS:
-    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
+    void initTestCase()
+    {
+        TestDatabase::refuseUntypedNulls();
+        TestDatabase::refuseStatementsOutsideTheirTransaction();
+    }
     void init()
     {
         db = TestDatabase::fresh();
@@ -111,13 +115,13 @@ private Q_SLOTS:
         QStringList untyped;
         qsizetype valuesSeen = 0;
         const SentStatements::Listening listening(
-            [&](const QSqlDatabase &, const QString &sql, const QVariantList &values) {
-                if (!sql.contains(u"bulk_probe"_s))
+            [&](const QSqlDatabase &, const SentStatements::Statement &statement) {
+                if (!statement.sql.contains(u"bulk_probe"_s))
                     return;
-                valuesSeen += values.size();
-                const QString at = SentStatements::untypedNullAt(values);
+                valuesSeen += statement.values.size();
+                const QString at = SentStatements::untypedNullAt(statement.values);
                 if (!at.isEmpty())
-                    untyped << sql + u" at "_s + at;
+                    untyped << statement.sql + u" at "_s + at;
             });
         BulkInsert insert(db, u"bulk_probe"_s, probeColumns(), method);
         qsizetype told = 0;

@@ -60,6 +60,7 @@ class TstConcurrentUpdate : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void init()
     {
         stations = std::make_unique<StationPair>();

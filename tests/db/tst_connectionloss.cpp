@@ -64,6 +64,7 @@ class TstConnectionLoss : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void lostConnectionIsFlaggedAndHasAText_data() { operations(); }
     void lostConnectionIsFlaggedAndHasAText()
     {

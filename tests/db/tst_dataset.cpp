@@ -54,7 +54,11 @@ class TstDataSet : public QObject
     QVariant stored(const QString &sql) { return SqlStatement::scalar(db, sql); }
 
 private Q_SLOTS:
-    void initTestCase() { TestDatabase::refuseUntypedNulls(); }
+    void initTestCase()
+    {
+        TestDatabase::refuseUntypedNulls();
+        TestDatabase::refuseStatementsOutsideTheirTransaction();
+    }
     void init() { fixture(); }
 
     void fetchesTypedValuesByAnyCase()

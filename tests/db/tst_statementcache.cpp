@@ -37,6 +37,7 @@ class TstStatementCache : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::refuseStatementsOutsideTheirTransaction(); }
     void init()
     {
         if (!TestDatabase::isPostgres())

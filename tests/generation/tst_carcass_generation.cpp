@@ -87,6 +87,7 @@ private:
 void TestCarcassGeneration::initTestCase()
 {
     TestDatabase::refuseUntypedNulls();
+    TestDatabase::refuseStatementsOutsideTheirTransaction();
     m_env = std::make_unique<Environment>();
 }
 

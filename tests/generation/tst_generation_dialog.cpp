@@ -4,6 +4,7 @@
 #include "tests/carcass/WindowFixture.h"
 
 #include "Keyboard.h"
+#include "TestDatabase.h"
 
 #include "carcass/generation/TF_CarcacaPesagemGerar.h"
 #include "forms/FlatSpeedButton.h"
@@ -101,6 +102,7 @@ private:
 
 void TestGenerationDialog::initTestCase()
 {
+    TestDatabase::refuseStatementsOutsideTheirTransaction();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     m_env = std::make_unique<Environment>();
     TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Gerar, &TF_CarcacaPesagemGerar::run);

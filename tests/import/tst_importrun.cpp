@@ -83,6 +83,7 @@ private:
 void tst_ImportRun::initTestCase()
 {
     TestDatabase::refuseUntypedNulls();
+    TestDatabase::refuseStatementsOutsideTheirTransaction();
     m_env = std::make_unique<Environment>();
 }
 

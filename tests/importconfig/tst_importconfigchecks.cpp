@@ -1,5 +1,6 @@
 // The exit checks of the import configuration on a record of their own, on both engines.
 #include "ImportConfigFixture.h"
+#include "TestDatabase.h"
 
 #include "carcass/importing/ImportConfigChecks.h"
 #include "carcass/importing/ImportConfigSearches.h"
@@ -42,6 +43,7 @@ private:
 
 void TestImportConfigChecks::initTestCase()
 {
+    TestDatabase::refuseStatementsOutsideTheirTransaction();
     m_env = std::make_unique<Environment>();
 }
 

@@ -1,5 +1,7 @@
 #include "SentStatements.h"
 
+#include "Transaction.h"
+
 #include <QAtomicInt>
 #include <QList>
 #include <QMutex>
@@ -49,8 +51,16 @@ bool SentStatements::isListened()
 
 void SentStatements::sent(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
+    if (isListened())
+        sent(db, sql, values, Transactions::inTransaction(db));
+}
+
+void SentStatements::sent(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
+                          bool preparedInTransaction)
+{
     if (!isListened())
         return;
+    const Statement statement{sql, values, preparedInTransaction, Transactions::inTransaction(db)};
     QList<Listener> current;
     {
         const QMutexLocker lock(&mutex);
@@ -58,7 +68,7 @@ void SentStatements::sent(const QSqlDatabase &db, const QString &sql, const QVar
             current.append(r.listener);
     }
     for (const Listener &l : std::as_const(current))
-        l(db, sql, values);
+        l(db, statement);
 }
 
 bool SentStatements::isUntypedNull(const QVariant &value)

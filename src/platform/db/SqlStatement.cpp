@@ -6,6 +6,7 @@
 #include "SqlDialect.h"
 #include "StatementCache.h"
 #include "StatementCounter.h"
+#include "Transaction.h"
 
 
 namespace {
@@ -162,7 +163,8 @@ QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const Q
 }
 
 PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
-    : m_db(db), m_sql(sql), m_parsed(SqlStatement::parse(sql)), m_query(db)
+    : m_db(db), m_sql(sql), m_parsed(SqlStatement::parse(sql)), m_query(db),
+      m_preparedInTransaction(Transactions::inTransaction(db))
 {
     prepareQuery(m_query);
 }
@@ -184,7 +186,7 @@ QSqlQuery &PreparedStatement::select(const QVariantMap &params)
         values.append(dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
         m_query.bindValue(i, values.constLast());
     }
-    SentStatements::sent(m_db, m_parsed.sql, values);
+    SentStatements::sent(m_db, m_parsed.sql, values, m_preparedInTransaction);
     if (!m_query.exec())
         fail(m_db, m_query, m_sql);
     return m_query;

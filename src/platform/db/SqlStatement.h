@@ -66,5 +66,6 @@ private:
     QString m_sql;
     SqlStatement::Parsed m_parsed;
     QSqlQuery m_query;
+    bool m_preparedInTransaction = false;
     bool m_prepared = false;
 };
