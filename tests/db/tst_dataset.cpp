@@ -5,12 +5,15 @@
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SentStatements.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 class TstDataSet : public QObject
 {
@@ -186,6 +189,33 @@ private Q_SLOTS:
         QVERIFY(q.locate("ID_ITEM", 1));
         QCOMPARE(q.asString("NOME"), QString("José"));
         QVERIFY(q.locate("ID_ITEM", 3));
+    }
+
+    // Oracle's driver would commit the caller's transaction at the run of a statement prepared
+    // outside it: a query kept prepared is prepared again when the transaction state changed.
+    void preparedAgainInAnotherTransactionState()
+    {
+        QList<bool> preparedInTransaction;
+        const SentStatements::Listening listening([&](const QSqlDatabase &, const SentStatements::Statement &s) {
+            if (s.sql.contains(u"WHERE ID_ITEM > "_s))
+                preparedInTransaction << s.preparedInTransaction;
+        });
+        Query q(db);
+        q.setSql("SELECT NOME FROM ds_item WHERE ID_ITEM > :id");
+        q.setParam("id", 1);
+        q.open();
+        {
+            TransactionGuard transaction(db);
+            q.close();
+            q.open();
+            q.close();
+            q.open();
+            transaction.commit();
+        }
+        q.close();
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        QCOMPARE(preparedInTransaction, (QList<bool>{false, true, true, false}));
     }
 
     void rollbackLeavesTheDatabaseAndKeepsTheCache()

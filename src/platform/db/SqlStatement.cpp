@@ -163,39 +163,52 @@ QSqlQuery SqlStatement::exec(const QSqlDatabase &db, const QString &sql, const Q
 }
 
 PreparedStatement::PreparedStatement(const QSqlDatabase &db, const QString &sql)
-    : m_db(db), m_sql(sql), m_parsed(SqlStatement::parse(sql)), m_query(db),
-      m_preparedInTransaction(Transactions::inTransaction(db))
+    : m_db(db), m_sql(sql), m_parsed(SqlStatement::parse(sql))
 {
-    prepareQuery(m_query);
+}
+
+void PreparedStatement::prepareFor(bool inTransaction)
+{
+    // Qt's Oracle driver fixes the commit mode when the driver's statement is made: a statement
+    // made outside a transaction would end the caller's transaction when it runs inside one, and
+    // one made inside would never commit when it runs outside. So it is made anew, here and now.
+    m_query.reset();
+    QSqlQuery &q = m_query.emplace(m_db);
+    prepareQuery(q);
+    m_preparedInTransaction = inTransaction;
+    if (!q.prepare(m_parsed.sql)) {
+        const QSqlError error = q.lastError();
+        m_query.reset();
+        throw DriverError::toException(m_db, error, m_sql);
+    }
 }
 
 QSqlQuery &PreparedStatement::select(const QVariantMap &params)
 {
     StatementCounter::add(m_db);
     OracleRendering::sent(m_sql, params);
-    m_query.finish();
-    if (!m_prepared) {
-        if (!m_query.prepare(m_parsed.sql))
-            fail(m_db, m_query, m_sql);
-        m_prepared = true;
-    }
+    finish();
+    const bool inTransaction = Transactions::inTransaction(m_db);
+    if (!m_query || m_preparedInTransaction != inTransaction)
+        prepareFor(inTransaction);
+    QSqlQuery &q = *m_query;
     const SqlDialect &dialect = SqlDialect::of(m_db);
     QVariantList values;
     values.reserve(m_parsed.paramNames.size());
     for (int i = 0; i < m_parsed.paramNames.size(); ++i) {
         values.append(dialect.toBind(valueFor(params, m_parsed.paramNames.at(i))));
-        m_query.bindValue(i, values.constLast());
+        q.bindValue(i, values.constLast());
     }
     SentStatements::sent(m_db, m_parsed.sql, values, m_preparedInTransaction);
-    if (!m_query.exec())
-        fail(m_db, m_query, m_sql);
-    return m_query;
+    if (!q.exec())
+        fail(m_db, q, m_sql);
+    return q;
 }
 
 int PreparedStatement::exec(const QVariantMap &params)
 {
     const int affected = select(params).numRowsAffected();
-    m_query.finish();
+    finish();
     return affected;
 }
 

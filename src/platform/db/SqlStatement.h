@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 // Runs SQL with :name parameters on any engine. The names are found outside literals, quoted
 // names and comments, turned into positional placeholders and bound in order (a name may occur
 // several times). Every statement is counted on its connection; failures throw DatabaseError
@@ -43,7 +45,9 @@ public:
 };
 
 // One statement prepared once and run many times (cached updates, bulk writes, a query opened
-// again): each run is a single round trip instead of prepare, execute and release.
+// again): each run is a single round trip instead of prepare, execute and release. It runs in
+// the transaction state it was prepared in: a run inside a transaction of a statement prepared
+// outside one (or the other way round) prepares it again first.
 class PreparedStatement
 {
 public:
@@ -59,13 +63,18 @@ public:
     // Runs a statement that answers rows: the result stays on the query, positioned before
     // its first row, until finish() or the next run.
     QSqlQuery &select(const QVariantMap &params);
-    void finish() { m_query.finish(); }
+    void finish()
+    {
+        if (m_query)
+            m_query->finish();
+    }
 
 private:
+    void prepareFor(bool inTransaction);
+
     QSqlDatabase m_db;
     QString m_sql;
     SqlStatement::Parsed m_parsed;
-    QSqlQuery m_query;
+    std::optional<QSqlQuery> m_query; // made at the first run
     bool m_preparedInTransaction = false;
-    bool m_prepared = false;
 };
