@@ -312,9 +312,12 @@ QSqlDatabase openPostgres(const QString &connectionName, const QUrl &url)
                 || (error.contains(QLatin1String("role")) && error.contains(QLatin1String("does not exist"))))
                 fail(QCoreApplication::translate("erp", "a autenticação PostgreSQL falhou para o usuário \"%1\" em %2 (%3)")
                          .arg(user, where, error));
+            // A server that took the connection and then said nothing did not refuse it.
+            if (error.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive))
+                fail(QCoreApplication::translate("erp", "o servidor PostgreSQL em %1 não respondeu a tempo (%2)")
+                         .arg(where, error));
             if (error.contains(QLatin1String("refused"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("could not connect"), Qt::CaseInsensitive)
-                || error.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive)
                 || error.contains(QLatin1String("could not translate host name"), Qt::CaseInsensitive))
                 fail(QCoreApplication::translate("erp", "o servidor PostgreSQL em %1 recusou a conexão ou não está em execução (%2)")
                          .arg(where, error));

@@ -234,12 +234,17 @@
         <translation>PostgreSQL authentication failed for user &quot;%1&quot; on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../erp/ErpDatabase.cpp" line="319"/>
+        <location filename="../erp/ErpDatabase.cpp" line="317"/>
+        <source>o servidor PostgreSQL em %1 não respondeu a tempo (%2)</source>
+        <translation>the PostgreSQL server at %1 did not answer in time (%2)</translation>
+    </message>
+    <message>
+        <location filename="../erp/ErpDatabase.cpp" line="322"/>
         <source>o servidor PostgreSQL em %1 recusou a conexão ou não está em execução (%2)</source>
         <translation>the PostgreSQL server on %1 refused the connection or is not running (%2)</translation>
     </message>
     <message>
-        <location filename="../erp/ErpDatabase.cpp" line="321"/>
+        <location filename="../erp/ErpDatabase.cpp" line="324"/>
         <source>não foi possível abrir o banco de dados PostgreSQL &quot;%1&quot; em %2: %3</source>
         <translation>cannot open PostgreSQL database &quot;%1&quot; on %2: %3</translation>
     </message>

@@ -234,12 +234,17 @@
         <translation>la autenticación PostgreSQL falló para el usuario &quot;%1&quot; en %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../erp/ErpDatabase.cpp" line="319"/>
+        <location filename="../erp/ErpDatabase.cpp" line="317"/>
+        <source>o servidor PostgreSQL em %1 não respondeu a tempo (%2)</source>
+        <translation>el servidor PostgreSQL en %1 no respondió a tiempo (%2)</translation>
+    </message>
+    <message>
+        <location filename="../erp/ErpDatabase.cpp" line="322"/>
         <source>o servidor PostgreSQL em %1 recusou a conexão ou não está em execução (%2)</source>
         <translation>el servidor PostgreSQL en %1 rechazó la conexión o no está en ejecución (%2)</translation>
     </message>
     <message>
-        <location filename="../erp/ErpDatabase.cpp" line="321"/>
+        <location filename="../erp/ErpDatabase.cpp" line="324"/>
         <source>não foi possível abrir o banco de dados PostgreSQL &quot;%1&quot; em %2: %3</source>
         <translation>no fue posible abrir la base de datos PostgreSQL &quot;%1&quot; en %2: %3</translation>
     </message>

@@ -4,33 +4,38 @@
 <context>
     <name>FileImport</name>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="60"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="116"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="159"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>the file&apos;s lot could not be told: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="49"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="55"/>
         <source>duplicado: este arquivo já foi importado no lote %1 (%2); não foi importado de novo</source>
         <translation>duplicate: this file was already imported into lot %1 (%2); it was not imported again</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="178"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="140"/>
+        <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
+        <translation>the database did not answer in time (up to %1 s per statement, %2 s per lock): %3</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="221"/>
         <source>o arquivo não tem nenhuma linha de pesagem</source>
         <translation>the file has no weighing line</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="187"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="230"/>
         <source>o padrão do nome não o traz e a configuração de importação da empresa %1 não importa o campo &quot;%2&quot;</source>
         <translation>the name pattern does not give it and the import configuration of company %1 does not import the field &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="199"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="242"/>
         <source>linha %1: &quot;Data Abate&quot; %2 não é uma data</source>
         <translation>line %1: &quot;Data Abate&quot; %2 is not a date</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="206"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="249"/>
         <source>linha %1: &quot;Lote Abate&quot; %2 não é um número de lote</source>
         <translation>line %1: &quot;Lote Abate&quot; %2 is not a lot number</translation>
     </message>
@@ -242,25 +247,26 @@ file: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="64"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="79"/>
+        <location filename="../tools/velor-import/WatchCommand.cpp" line="75"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="110"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>cannot open the database: %1</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="123"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="166"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, company %3)</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="125"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
         <source>lote %1 não encontrado</source>
         <translation>lot %1 not found</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="98"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="127"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>o lote %1 está encerrado</source>
         <translation>lot %1 is closed</translation>
     </message>
@@ -282,7 +288,7 @@ file: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="169"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="151"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="194"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problem(s); %2 carcass(es) would be imported into lot %3</translation>
     </message>
@@ -298,7 +304,7 @@ file: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="195"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="160"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 carcass(es) imported into lot %2</translation>
     </message>
@@ -454,14 +460,27 @@ file: %4
         <translation>%1 could not be created</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="50"/>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="55"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="58"/>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="59"/>
+        <source>não foi possível gravar %1 inteiro</source>
+        <translation>%1 could not be written whole</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="68"/>
         <source>não foi possível mover %1 para %2: %3</source>
         <translation>%1 could not be moved to %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WatchCommand</name>
+    <message>
+        <location filename="../tools/velor-import/WatchCommand.cpp" line="81"/>
+        <source>banco de dados indisponível ao iniciar: %1; os arquivos esperam por ele</source>
+        <translation>database unavailable at start: %1; the files wait for it</translation>
     </message>
 </context>
 <context>
@@ -523,7 +542,7 @@ file: %4
     </message>
     <message>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="70"/>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="96"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="106"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
@@ -550,6 +569,9 @@ file: %4
     <message>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="82"/>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="86"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="88"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="91"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
         <source>SEGUNDOS</source>
         <translation>SECONDS</translation>
     </message>
@@ -559,82 +581,102 @@ file: %4
         <translation>While the database is unavailable, the wait between attempts grows up to these seconds.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="89"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="88"/>
+        <source>Quanto a conexão com o banco de dados pode demorar.</source>
+        <translation>How long connecting to the database may take.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="91"/>
+        <source>Quanto um comando no banco de dados pode demorar.</source>
+        <translation>How long a statement in the database may take.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
+        <source>Quanto a importação espera por um lote ou banco de dados travado por outra estação.</source>
+        <translation>How long the import waits for a lot or database locked by another station.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="99"/>
         <source>Um arquivo é importado só quando aparece NOME.ok: para um sistema de pesagem que sempre o escreve.</source>
         <translation>A file is imported only when NAME.ok appears: for a weighing system that always writes it.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="90"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="100"/>
         <source>sim|não</source>
         <translation>yes|no</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="92"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="102"/>
         <source>Um arquivo maior que estes megabytes é recusado sem ser lido.</source>
         <translation>A file larger than these megabytes is refused without being read.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="92"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="102"/>
         <source>MB</source>
         <translation>MB</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="105"/>
         <source>O nome desta vigia, escrito em cada NOME.log (o serviço dá o seu).</source>
         <translation>The name of this watch, written in each NAME.log (the service gives its own).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="98"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="108"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>The language of the texts: 1 Portuguese, 2 Spanish, 3 English.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="113"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="123"/>
         <source>--watch não recebe arquivos: importa os que chegam na pasta.</source>
         <translation>--watch takes no files: it imports those that arrive in the folder.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="135"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="145"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language must be 1, 2 or 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="140"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="150"/>
         <source>--watch é obrigatório.</source>
         <translation>--watch is required.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="145"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="155"/>
         <source>--database é obrigatório.</source>
         <translation>--database is required.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="155"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="165"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company must be a positive number.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="159"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="169"/>
         <source>--company é obrigatório quando o padrão do nome não traz {empresa}.</source>
         <translation>--company is required when the name pattern does not give {empresa}.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="163"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="173"/>
         <source>--settle deve ser um número de segundos.</source>
         <translation>--settle must be a number of seconds.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="167"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="177"/>
         <source>--retry-max deve ser um número de segundos, 1 ou mais.</source>
         <translation>--retry-max must be a number of seconds, 1 or more.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="174"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="186"/>
+        <source>--%1 deve ser um número de segundos, mais que 0.</source>
+        <translation>--%1 must be a number of seconds, more than 0.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="194"/>
         <source>--require-marker deve ser sim ou não.</source>
         <translation>--require-marker must be yes or no.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="181"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="201"/>
         <source>--max-size deve ser um número de megabytes, de 0 a 4096.</source>
         <translation>--max-size must be a number of megabytes, from 0 to 4096.</translation>
     </message>

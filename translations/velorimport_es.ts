@@ -4,33 +4,38 @@
 <context>
     <name>FileImport</name>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="60"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="116"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="159"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>no fue posible saber el lote del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="49"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="55"/>
         <source>duplicado: este arquivo já foi importado no lote %1 (%2); não foi importado de novo</source>
         <translation>duplicado: este archivo ya fue importado en el lote %1 (%2); no se importó de nuevo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="178"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="140"/>
+        <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
+        <translation>la base de datos no respondió a tiempo (hasta %1 s por comando, %2 s por bloqueo): %3</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="221"/>
         <source>o arquivo não tem nenhuma linha de pesagem</source>
         <translation>el archivo no tiene ninguna línea de pesaje</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="187"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="230"/>
         <source>o padrão do nome não o traz e a configuração de importação da empresa %1 não importa o campo &quot;%2&quot;</source>
         <translation>el patrón del nombre no lo trae y la configuración de importación de la empresa %1 no importa el campo &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="199"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="242"/>
         <source>linha %1: &quot;Data Abate&quot; %2 não é uma data</source>
         <translation>línea %1: &quot;Data Abate&quot; %2 no es una fecha</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="206"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="249"/>
         <source>linha %1: &quot;Lote Abate&quot; %2 não é um número de lote</source>
         <translation>línea %1: &quot;Lote Abate&quot; %2 no es un número de lote</translation>
     </message>
@@ -242,25 +247,26 @@ archivo: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="64"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="79"/>
+        <location filename="../tools/velor-import/WatchCommand.cpp" line="75"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="110"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="123"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="166"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="125"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="98"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="127"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
@@ -282,7 +288,7 @@ archivo: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="169"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="151"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="194"/>
         <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
         <translation>%1 problema(s); %2 canal(es) se importarían en el lote %3</translation>
     </message>
@@ -298,7 +304,7 @@ archivo: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="195"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="160"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>
     </message>
@@ -454,14 +460,27 @@ archivo: %4
         <translation>no fue posible crear %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="50"/>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="55"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>no fue posible grabar %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="58"/>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="59"/>
+        <source>não foi possível gravar %1 inteiro</source>
+        <translation>no se pudo grabar %1 entero</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/OutcomeFolder.cpp" line="68"/>
         <source>não foi possível mover %1 para %2: %3</source>
         <translation>no fue posible mover %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WatchCommand</name>
+    <message>
+        <location filename="../tools/velor-import/WatchCommand.cpp" line="81"/>
+        <source>banco de dados indisponível ao iniciar: %1; os arquivos esperam por ele</source>
+        <translation>base de datos no disponible al iniciar: %1; los archivos la esperan</translation>
     </message>
 </context>
 <context>
@@ -523,7 +542,7 @@ archivo: %4
     </message>
     <message>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="70"/>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="96"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="106"/>
         <source>NOME</source>
         <translation>NOMBRE</translation>
     </message>
@@ -550,6 +569,9 @@ archivo: %4
     <message>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="82"/>
         <location filename="../tools/velor-import/WatchOptions.cpp" line="86"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="88"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="91"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
         <source>SEGUNDOS</source>
         <translation>SEGUNDOS</translation>
     </message>
@@ -559,82 +581,102 @@ archivo: %4
         <translation>Con la base de datos no disponible, la espera entre intentos crece hasta estos segundos.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="89"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="88"/>
+        <source>Quanto a conexão com o banco de dados pode demorar.</source>
+        <translation>Cuánto puede tardar la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="91"/>
+        <source>Quanto um comando no banco de dados pode demorar.</source>
+        <translation>Cuánto puede tardar un comando en la base de datos.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
+        <source>Quanto a importação espera por um lote ou banco de dados travado por outra estação.</source>
+        <translation>Cuánto espera la importación por un lote o base de datos bloqueado por otra estación.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="99"/>
         <source>Um arquivo é importado só quando aparece NOME.ok: para um sistema de pesagem que sempre o escreve.</source>
         <translation>Un archivo se importa solo cuando aparece NOMBRE.ok: para un sistema de pesaje que siempre lo escribe.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="90"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="100"/>
         <source>sim|não</source>
         <translation>sí|no</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="92"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="102"/>
         <source>Um arquivo maior que estes megabytes é recusado sem ser lido.</source>
         <translation>Un archivo mayor que estos megabytes se rechaza sin leerlo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="92"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="102"/>
         <source>MB</source>
         <translation>MB</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="95"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="105"/>
         <source>O nome desta vigia, escrito em cada NOME.log (o serviço dá o seu).</source>
         <translation>El nombre de esta vigilancia, escrito en cada NOMBRE.log (el servicio da el suyo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="98"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="108"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="113"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="123"/>
         <source>--watch não recebe arquivos: importa os que chegam na pasta.</source>
         <translation>--watch no recibe archivos: importa los que llegan a la carpeta.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="135"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="145"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="140"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="150"/>
         <source>--watch é obrigatório.</source>
         <translation>--watch es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="145"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="155"/>
         <source>--database é obrigatório.</source>
         <translation>--database es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="155"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="165"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="159"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="169"/>
         <source>--company é obrigatório quando o padrão do nome não traz {empresa}.</source>
         <translation>--company es obligatorio cuando el patrón del nombre no trae {empresa}.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="163"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="173"/>
         <source>--settle deve ser um número de segundos.</source>
         <translation>--settle debe ser un número de segundos.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="167"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="177"/>
         <source>--retry-max deve ser um número de segundos, 1 ou mais.</source>
         <translation>--retry-max debe ser un número de segundos, 1 o más.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="174"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="186"/>
+        <source>--%1 deve ser um número de segundos, mais que 0.</source>
+        <translation>--%1 debe ser un número de segundos, más que 0.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="194"/>
         <source>--require-marker deve ser sim ou não.</source>
         <translation>--require-marker debe ser sí o no.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/WatchOptions.cpp" line="181"/>
+        <location filename="../tools/velor-import/WatchOptions.cpp" line="201"/>
         <source>--max-size deve ser um número de megabytes, de 0 a 4096.</source>
         <translation>--max-size debe ser un número de megabytes, de 0 a 4096.</translation>
     </message>

@@ -33,19 +33,23 @@ public:
 class DatabaseError : public Error
 {
 public:
-    DatabaseError(QString driverText, QString statement, QString nativeCode = {}, bool connectionLost = false)
+    DatabaseError(QString driverText, QString statement, QString nativeCode = {}, bool connectionLost = false,
+                  bool passing = false)
         : Error(std::move(driverText)), m_statement(std::move(statement)), m_nativeCode(std::move(nativeCode)),
-          m_connectionLost(connectionLost)
+          m_connectionLost(connectionLost), m_passing(passing)
     {
     }
     const QString &statement() const { return m_statement; }
     const QString &nativeCode() const { return m_nativeCode; }
     bool connectionLost() const { return m_connectionLost; }
+    // A lock waited for too long, a busy database, a timeout: the statement may pass later.
+    bool passing() const { return m_passing; }
 
 private:
     QString m_statement;
     QString m_nativeCode;
     bool m_connectionLost = false;
+    bool m_passing = false;
 };
 
 // Ends an operation silently: the user has already been told, or nothing needs saying.

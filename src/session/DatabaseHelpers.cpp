@@ -70,6 +70,11 @@ QList<double> ProximosSequenciais(const QSqlDatabase &database, const QString &s
             for (int i = count - 1; i >= 0; --i)
                 values.append(last - i);
         }
+    } catch (const DatabaseError &e) {
+        // A lost connection or a busy database says nothing of the sequence.
+        if (e.connectionLost() || e.passing())
+            throw;
+        values.clear();
     } catch (const std::exception &) {
         values.clear();
     }

@@ -16,7 +16,8 @@ class DataSet;
 // statement text; values are bound.
 
 // Next value of a schema-qualified sequence ("VELOR_PEC.SQ_CARCACA_PESAGEM").
-// Throws Error "Sequence <name> não existe!" on any failure.
+// Throws Error "Sequence <name> não existe!" on any failure but a lost connection or a passing
+// fault of the database (DatabaseError, as it came).
 double ProximoSequencial(const QString &sequence);
 // The next `count` values of the sequence in one statement.
 QList<double> ProximosSequenciais(const QString &sequence, int count);

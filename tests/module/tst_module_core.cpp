@@ -311,6 +311,25 @@ private Q_SLOTS:
         QVERIFY(ProximoSequencial(QStringLiteral("VELOR_PEC.SQ_LOTE_ABATE")) > 0);
     }
 
+    // A connection gone while keys are drawn is the connection's fault, said as such: a sequence
+    // that exists must not read as one that does not (a service would set its file aside).
+    void proximoSequencialLostConnection()
+    {
+        const QString name = QStringLiteral("velor_core_gone");
+        {
+            const QSqlDatabase gone = QSqlDatabase::cloneDatabase(m_db, name);
+            bool lost = false;
+            try {
+                ProximosSequenciais(gone, QStringLiteral("VELOR_PEC.SQ_LOTE_ABATE"), 2);
+            } catch (const DatabaseError &e) {
+                lost = e.connectionLost();
+            } catch (const Error &) {
+            }
+            QVERIFY(lost);
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
     // --- server questions ---------------------------------------------------------------
 
     void dataHoraServidor()

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <netinet/in.h>
@@ -274,6 +275,9 @@ private Q_SLOTS:
     void waitsForARequiredMarker();
     void neverImportsAStuckFileAgain();
     void leavesAloneWhatIsNotARegularFile();
+    void keepsTheFileWhenItsLogCannotBeWritten();
+    void waitsForALotHeldElsewhere();
+    void refusesToStartOnAWrongDatabase();
 
 private:
     QString drop(const QString &name, const QStringList &lines) const;
@@ -843,4 +847,85 @@ void tst_ImportWatch::leavesAloneWhatIsNotARegularFile()
     ::unlink(invalid.constData()); // a name the temporary folder's clean-up cannot spell
     QCOMPARE(weighings(6), 10);
     QCOMPARE(weighings(7), 6); // from the last file, not from the one outside
+}
+
+// The watched folder on a file system of 256 KB, filled up once the watcher runs: the log
+// cannot be written, which is an error in the journal; the file stays where it was, and no
+// empty log stands beside a moved file.
+void tst_ImportWatch::keepsTheFileWhenItsLogCannotBeWritten()
+{
+    QTemporaryDir mountPoint;
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (::mount("velor-watch", where.constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("no small file system can be mounted here");
+    const auto unmount = qScopeGuard([&where] { ::umount2(where.constData(), MNT_DETACH); });
+    const QString folder = mountPoint.filePath(u"pasta"_s);
+    QVERIFY(QDir().mkdir(folder));
+    QStringList args = arguments();
+    args[1] = folder;
+    Watcher watcher(args);
+    QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+
+    const QString name = u"2_%1_1.txt"_s.arg(today());
+    const QString hidden = QDir(folder).filePath(u"."_s + name);
+    {
+        QFile f(hidden);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes(demoLines())) > 0);
+    }
+    {
+        QFile filler(QDir(folder).filePath(u".filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    QVERIFY(QFile::rename(hidden, QDir(folder).filePath(name)));
+    QVERIFY2(watcher.waitFor(u"o arquivo fica na pasta até mudar"_s), qPrintable(watcher.output()));
+    QCOMPARE(watcher.terminate(), 0);
+    QVERIFY2(watcher.output().contains(u"não foi possível gravar"_s), qPrintable(watcher.output()));
+    QVERIFY(QFile::exists(QDir(folder).filePath(name)));
+    for (const QString &sub : {u"importados"_s, u"recusados"_s})
+        QCOMPARE(QDir(QDir(folder).filePath(sub)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(weighings(6), 10);
+}
+
+// Another station holds the lot (its write waits for the lot row, or for SQLite's write lock):
+// the watcher waits no longer than its lock timeout, says what it waited for, keeps the file
+// and imports it once the lot is free. Nothing in the file was wrong.
+void tst_ImportWatch::waitsForALotHeldElsewhere()
+{
+    const QString station = u"velor_watch_station"_s;
+    {
+        QSqlDatabase other = m_demo.open(station);
+        QVERIFY(other.transaction());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(u"UPDATE VELOR_PEC.LOTE_ABATE SET PESAGENS_IMPORTADAS = 0 WHERE ID_LOTE_ABATE = 6"_s));
+        Watcher watcher(arguments() << u"--lock-timeout"_s << u"0.5"_s << u"--retry-max"_s << u"1"_s);
+        QVERIFY2(watcher.waitFor(u"vigiando"_s), qPrintable(watcher.output()));
+        drop(u"2_%1_1.txt"_s.arg(today()), demoLines());
+        QVERIFY2(watcher.waitFor(u"(tentativa 2)"_s, 20000), qPrintable(watcher.output()));
+        QVERIFY2(watcher.output().contains(u"não respondeu a tempo (até 60 s por comando, 0.5 s por trava)"_s),
+                 qPrintable(watcher.output()));
+        QVERIFY(QFile::exists(m_folder->filePath(u"2_%1_1.txt"_s.arg(today()))));
+        QVERIFY(other.rollback());
+        QVERIFY2(watcher.waitFor(u": importado ("_s, 20000), qPrintable(watcher.output()));
+        QCOMPARE(watcher.terminate(), 0);
+        QVERIFY(!watcher.output().contains(u": recusado ("_s));
+    }
+    QSqlDatabase::removeDatabase(station);
+    QCOMPARE(weighings(6), 10);
+}
+
+// A --database that can never be an ERP database ends the watch at once with the command's
+// code for it, instead of waiting for it forever.
+void tst_ImportWatch::refusesToStartOnAWrongDatabase()
+{
+    QTemporaryDir notAnErp;
+    for (const QString &database : {u"mysql://velor@127.0.0.1/erp"_s, notAnErp.path()}) {
+        QStringList args = arguments();
+        args[3] = database;
+        Watcher watcher(args);
+        QCOMPARE(watcher.finish(), 3);
+        QVERIFY2(!watcher.output().contains(u"vigiando"_s), qPrintable(watcher.output()));
+    }
 }

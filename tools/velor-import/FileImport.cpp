@@ -9,6 +9,8 @@
 #include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportSettings.h"
 #include "carcass/importing/WeighingFileReader.h"
+#include "platform/db/DriverError.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/Errors.h"
 #include "session/DatabaseHelpers.h"
@@ -17,8 +19,12 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,6 +56,31 @@ QString duplicateText(const QString &lotName, const ImportedFile::Earlier &earli
         .arg(lotName, ImportedFile::duplicateText(earlier));
 }
 
+// A PostgreSQL URL with the limits of the connection's own (as libpq options) that the URL
+// does not set: how long to connect, and how long an answer may stay away on a stalled network.
+QString withConnectLimits(const QString &database, qint64 connectMs)
+{
+    HostOptions options;
+    options.database = database;
+    if (!options.isPostgres())
+        return database;
+    QUrl url(database);
+    QUrlQuery query(url);
+    const qint64 seconds = std::max<qint64>(1, (connectMs + 999) / 1000);
+    const QList<std::pair<QString, QString>> limits{
+        {QStringLiteral("connect_timeout"), QString::number(seconds)},
+        {QStringLiteral("keepalives_idle"), QString::number(seconds)},
+        {QStringLiteral("keepalives_interval"), QString::number(std::max<qint64>(1, seconds / 3))},
+        {QStringLiteral("keepalives_count"), QStringLiteral("3")},
+        {QStringLiteral("tcp_user_timeout"), QString::number(seconds * 1000)}};
+    for (const auto &[name, value] : limits) {
+        if (!query.hasQueryItem(name))
+            query.addQueryItem(name, value);
+    }
+    url.setQuery(query);
+    return url.toString();
+}
+
 } // namespace
 
 FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes) const
@@ -68,7 +99,7 @@ FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes
     }
 
     HostOptions hostOptions;
-    hostOptions.database = m_settings.database;
+    hostOptions.database = withConnectLimits(m_settings.database, m_settings.connectMs);
     hostOptions.user = m_settings.user;
     hostOptions.company = company;
     QSqlDatabase db;
@@ -92,12 +123,24 @@ FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes
     });
 
     try {
+        // Through the driver itself: these settings are this connection's, not statements of the import.
+        for (const QString &limit : SqlDialect::of(db).waitLimits(m_settings.statementMs, m_settings.lockMs)) {
+            QSqlQuery q(db);
+            if (!q.exec(limit))
+                throw DriverError::toException(db, q.lastError(), limit);
+        }
         dataModule->Database1->attach(db);
         dataModule->SetEmpresa(company);
         return importInto(db, company, *named, QFileInfo(path).fileName(), lines);
     } catch (const DatabaseError &e) {
-        // A lost connection leaves the file for the database's return; anything else the
-        // database refuses would be refused again.
+        // A lost connection, a lock waited for too long, a busy or slow database leave the file
+        // for the database's return; anything else the database refuses would be refused again.
+        if (e.passing())
+            return outcome(Outcome::DatabaseAway,
+                           tr("o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3")
+                               .arg(double(m_settings.statementMs) / 1000)
+                               .arg(double(m_settings.lockMs) / 1000)
+                               .arg(e.message()));
         return outcome(e.connectionLost() ? Outcome::DatabaseAway : Outcome::Refused, e.message());
     } catch (const Error &e) {
         return outcome(Outcome::Refused, e.message());

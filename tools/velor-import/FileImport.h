@@ -24,6 +24,10 @@ public:
         QString user;
         int company = 0; // when the name does not give it
         FileNamePattern pattern;
+        // How long the database may take before the file waits for it (milliseconds).
+        qint64 connectMs = 10000;
+        qint64 statementMs = 60000;
+        qint64 lockMs = 30000;
     };
 
     struct Outcome
@@ -31,7 +35,7 @@ public:
         enum Kind {
             Imported,
             Refused,      // set aside for good: a person has to look at it
-            DatabaseAway, // nothing happened; the file waits for the database
+            DatabaseAway, // nothing happened; the file waits for the database (gone, busy, slow)
         };
         Kind kind = Refused;
         QString event; // one line for the journal

@@ -45,9 +45,19 @@ QString OutcomeFolder::settle(const QString &fileName, Kind kind, const QString 
 {
     const QDir target(m_watched.filePath(subfolder(kind)));
     const QString name = freeName(target, fileName);
+    // Unbuffered: QSaveFile's commit does not see a buffered write that failed when it was
+    // flushed (a full disk), and would put an empty log in place. The size is asked again after
+    // the commit all the same.
     QSaveFile logFile(target.filePath(name + QStringLiteral(".log")));
-    if (!logFile.open(QIODevice::WriteOnly) || logFile.write(log.toUtf8()) < 0 || !logFile.commit()) {
+    const QByteArray bytes = log.toUtf8();
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || logFile.write(bytes) != bytes.size()
+        || !logFile.commit()) {
         error = tr("não foi possível gravar %1: %2").arg(logFile.fileName(), logFile.errorString());
+        return {};
+    }
+    if (QFileInfo(logFile.fileName()).size() != bytes.size()) {
+        error = tr("não foi possível gravar %1 inteiro").arg(logFile.fileName());
+        QFile::remove(logFile.fileName());
         return {};
     }
     // rename(2), not QFile::rename: it never falls back to copying, so the file is never in two

@@ -5,6 +5,8 @@
 #include "TerminationSignal.h"
 #include "WatchOptions.h"
 
+#include "HostDatabase.h"
+
 #include "platform/LanguageDispatcher.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,31 @@ void journalMessage(QtMsgType type, const QMessageLogContext &, const QString &m
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
     QTextStream(stderr) << "velor-import: " << message.simplified() << Qt::endl;
+}
+
+// A --database that can never work (another scheme, a folder or a PostgreSQL database without
+// the ERP) ends the watch at once. A PostgreSQL server that does not answer now may later:
+// the files wait for it.
+enum class DatabaseAtStart { Usable, Away, Wrong };
+
+DatabaseAtStart checkDatabase(const WatchOptions &options, QString &problem)
+{
+    HostOptions hostOptions;
+    hostOptions.database = options.database;
+    hostOptions.user = options.user;
+    const QString name = QStringLiteral("velor_import_watch_start");
+    DatabaseAtStart answer = DatabaseAtStart::Usable;
+    try {
+        HostDatabase::open(hostOptions, name).close();
+    } catch (const HostDatabase::Missing &e) {
+        problem = QString::fromUtf8(e.what());
+        answer = DatabaseAtStart::Wrong;
+    } catch (const std::exception &e) {
+        problem = QString::fromUtf8(e.what());
+        answer = hostOptions.isPostgres() ? DatabaseAtStart::Away : DatabaseAtStart::Wrong;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return answer;
 }
 
 } // namespace
@@ -42,11 +69,25 @@ int WatchCommand::run(const QStringList &arguments, LanguageDispatcher &texts)
     // The configuration file may name the language the command line did not.
     texts.setActiveLanguage(options.language);
 
+    QString problem;
+    const DatabaseAtStart database = checkDatabase(options, problem);
+    if (database == DatabaseAtStart::Wrong) {
+        m_err << "velor-import: " << ImportCommand::tr("não foi possível abrir o banco de dados: %1").arg(problem)
+              << Qt::endl;
+        return ImportCommand::DatabaseUnreachable;
+    }
+    if (database == DatabaseAtStart::Away)
+        m_err << "velor-import: "
+              << tr("banco de dados indisponível ao iniciar: %1; os arquivos esperam por ele").arg(problem) << Qt::endl;
+
     FileImport::Settings importSettings;
     importSettings.database = options.database;
     importSettings.user = options.user;
     importSettings.company = options.company;
     importSettings.pattern = FileNamePattern(options.namePattern);
+    importSettings.connectMs = qint64(options.connectTimeoutSeconds * 1000);
+    importSettings.statementMs = qint64(options.statementTimeoutSeconds * 1000);
+    importSettings.lockMs = qint64(options.lockTimeoutSeconds * 1000);
     FolderWatcher::Settings watchSettings;
     watchSettings.folder = options.folder;
     watchSettings.settleMs = qint64(options.settleSeconds * 1000);

@@ -84,6 +84,16 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
                                       tr("Com o banco de dados indisponível, a espera entre tentativas cresce até "
                                          "estes segundos."),
                                       tr("SEGUNDOS"), QStringLiteral("60"));
+    const QCommandLineOption connectTimeout(QStringLiteral("connect-timeout"),
+                                            tr("Quanto a conexão com o banco de dados pode demorar."), tr("SEGUNDOS"),
+                                            QStringLiteral("10"));
+    const QCommandLineOption statementTimeout(QStringLiteral("statement-timeout"),
+                                              tr("Quanto um comando no banco de dados pode demorar."), tr("SEGUNDOS"),
+                                              QStringLiteral("60"));
+    const QCommandLineOption lockTimeout(
+        QStringLiteral("lock-timeout"),
+        tr("Quanto a importação espera por um lote ou banco de dados travado por outra estação."), tr("SEGUNDOS"),
+        QStringLiteral("30"));
     const QCommandLineOption requireMarker(
         QStringLiteral("require-marker"),
         tr("Um arquivo é importado só quando aparece NOME.ok: para um sistema de pesagem que sempre o escreve."),
@@ -97,8 +107,8 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
     const QCommandLineOption languageOption(QStringLiteral("language"),
                                             tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
                                             QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({help, watch, config, database, user, company, namePattern, settle, retryMax, requireMarker, maxSize,
-                       instance, languageOption});
+    parser.addOptions({help, watch, config, database, user, company, namePattern, settle, retryMax, connectTimeout,
+                       statementTimeout, lockTimeout, requireMarker, maxSize, instance, languageOption});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -166,6 +176,16 @@ bool WatchOptions::parse(const QStringList &arguments, WatchOptions &options, QS
     if (!isSeconds(parser.value(retryMax), o.retryMaxSeconds) || o.retryMaxSeconds < 1) {
         error = tr("--retry-max deve ser um número de segundos, 1 ou mais.");
         return false;
+    }
+    const std::pair<const QCommandLineOption *, double *> timeouts[] = {
+        {&connectTimeout, &o.connectTimeoutSeconds},
+        {&statementTimeout, &o.statementTimeoutSeconds},
+        {&lockTimeout, &o.lockTimeoutSeconds}};
+    for (const auto &[option, seconds] : timeouts) {
+        if (!isSeconds(parser.value(*option), *seconds) || *seconds <= 0) {
+            error = tr("--%1 deve ser um número de segundos, mais que 0.").arg(option->names().constFirst());
+            return false;
+        }
     }
     const QString marker = parser.value(requireMarker).trimmed().toLower();
     const QStringList yes{QStringLiteral("sim"), QStringLiteral("sí"), QStringLiteral("si"), QStringLiteral("yes"), QStringLiteral("1")};

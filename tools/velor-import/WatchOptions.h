@@ -19,6 +19,9 @@ public:
     QString namePattern; // empty: the lot from the file's own fields
     double settleSeconds = 5;
     double retryMaxSeconds = 60;
+    double connectTimeoutSeconds = 10;
+    double statementTimeoutSeconds = 60;
+    double lockTimeoutSeconds = 30;
     bool markerRequired = false; // taken on NAME.ok only
     double maxMegabytes = 64;    // a larger file is refused unread
     QString instance;            // named in each NAME.log (the service's instance)

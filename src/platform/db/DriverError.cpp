@@ -39,5 +39,6 @@ DatabaseError DriverError::toException(const QSqlDatabase &db, const QSqlError &
         text = lost ? QCoreApplication::translate("DatabaseError", "A conexão com o banco de dados foi perdida.")
                     : QCoreApplication::translate("DatabaseError", "O banco de dados recusou o comando.");
     }
-    return DatabaseError(text, statement, error.nativeErrorCode(), lost);
+    return DatabaseError(text, statement, error.nativeErrorCode(), lost,
+                         !lost && SqlDialect::of(db).isPassingFault(error));
 }

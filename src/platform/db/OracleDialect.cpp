@@ -56,15 +56,33 @@ QString OracleDialect::autonomousStatement(const QString &statement) const
         .arg(statement);
 }
 
+namespace {
+
+// The ORA- number of a failure, or 0.
+int oracleNumber(const QSqlError &error)
+{
+    QString code = error.nativeErrorCode();
+    code.remove(QLatin1String("ORA-"), Qt::CaseInsensitive);
+    bool ok = false;
+    const int number = code.toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
+bool OracleDialect::isPassingFault(const QSqlError &error) const
+{
+    // Resource busy (NOWAIT, WAIT timeout), deadlock, cancelled (a timeout), timeout waiting for
+    // a lock on an object.
+    static const QList<int> passing = {54, 60, 1013, 4021, 30006};
+    return passing.contains(oracleNumber(error));
+}
+
 bool OracleDialect::isConnectionLost(const QSqlError &error) const
 {
     // End-of-file on the channel, not connected, not logged on, lost contact, listener and
     // network failures. The driver gives the number with or without its "ORA-" prefix.
     static const QList<int> lost = {28, 1012, 1033, 1034, 1089, 1092, 2396, 3113, 3114, 3135, 12152, 12153,
                                     12170, 12514, 12528, 12537, 12541, 12543, 12547, 12560, 12571};
-    QString code = error.nativeErrorCode();
-    code.remove(QLatin1String("ORA-"), Qt::CaseInsensitive);
-    bool ok = false;
-    const int number = code.toInt(&ok);
-    return ok && lost.contains(number);
+    return lost.contains(oracleNumber(error));
 }

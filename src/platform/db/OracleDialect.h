@@ -14,6 +14,7 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     bool isConnectionLost(const QSqlError &error) const override;
+    bool isPassingFault(const QSqlError &error) const override;
     QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
     QString patternText(const QString &expression, QMetaType::Type type) const override;
     QString autonomousStatement(const QString &statement) const override;

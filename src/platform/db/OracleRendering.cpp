@@ -65,6 +65,11 @@ public:
     }
     QVariant toBind(const QVariant &value) const override { return m_real.toBind(value); }
     bool isConnectionLost(const QSqlError &error) const override { return m_real.isConnectionLost(error); }
+    bool isPassingFault(const QSqlError &error) const override { return m_real.isPassingFault(error); }
+    QStringList waitLimits(qint64 statementMs, qint64 lockMs) const override
+    {
+        return m_real.waitLimits(statementMs, lockMs);
+    }
     bool declaredAsDate(const QSqlQuery &query, int column) const override
     {
         return m_real.declaredAsDate(query, column);

@@ -35,3 +35,18 @@ bool PostgresDialect::isConnectionLost(const QSqlError &error) const
     return state.isEmpty() || state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
         || state == QLatin1String("57P02") || state == QLatin1String("57P03");
 }
+
+bool PostgresDialect::isPassingFault(const QSqlError &error) const
+{
+    // Lock not available (lock_timeout), canceled (statement_timeout), serialization failure,
+    // deadlock, and the server's lack of resources (disk, memory, connections).
+    const QString state = error.nativeErrorCode();
+    return state == QLatin1String("55P03") || state == QLatin1String("57014") || state == QLatin1String("40001")
+        || state == QLatin1String("40P01") || state.startsWith(QLatin1String("53"));
+}
+
+QStringList PostgresDialect::waitLimits(qint64 statementMs, qint64 lockMs) const
+{
+    return {QStringLiteral("SET statement_timeout = %1").arg(statementMs),
+            QStringLiteral("SET lock_timeout = %1").arg(lockMs)};
+}

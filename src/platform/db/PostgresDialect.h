@@ -13,5 +13,7 @@ public:
     QString functionCall(const QString &oracleName, const QStringList &args) const override;
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     bool isConnectionLost(const QSqlError &error) const override;
+    bool isPassingFault(const QSqlError &error) const override;
+    QStringList waitLimits(qint64 statementMs, qint64 lockMs) const override;
     QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
 };

@@ -45,6 +45,13 @@ public:
     // True when the failure of a statement means the connection is gone (engine-specific codes;
     // a closed connection is recognised by the caller for every engine).
     virtual bool isConnectionLost(const QSqlError &) const { return false; }
+    // True when the statement failed for a while only, through no fault of what it asked: a lock
+    // it waited for too long, a busy database, a deadlock, a timeout, a server short of room.
+    // The same statement may well pass a moment later.
+    virtual bool isPassingFault(const QSqlError &) const { return false; }
+    // Statements that bound how long a statement of this connection may run and wait for a
+    // lock, in milliseconds; none where the engine has no such setting for a session.
+    virtual QStringList waitLimits(qint64 /*statementMs*/, qint64 /*lockMs*/) const { return {}; }
 
     // Whether column `column` of the executed `query` is declared as a date, for engines whose
     // driver reports dates as text (the rows read can tell it only when they hold one).

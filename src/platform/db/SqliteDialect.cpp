@@ -65,3 +65,17 @@ bool SqliteDialect::declaredAsDate(const QSqlQuery &query, int column) const
     const QByteArray declared = QByteArray(sqlite3_column_decltype(statement, column)).toUpper();
     return declared.contains("DATE") || declared.contains("TIME");
 }
+
+bool SqliteDialect::isPassingFault(const QSqlError &error) const
+{
+    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes: another connection writes.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+QStringList SqliteDialect::waitLimits(qint64, qint64 lockMs) const
+{
+    // A statement of SQLite waits only for another connection's lock.
+    return {QStringLiteral("PRAGMA busy_timeout = %1").arg(lockMs)};
+}

@@ -19,6 +19,8 @@ public:
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     QVariant toBind(const QVariant &value) const override;
     bool declaredAsDate(const QSqlQuery &query, int column) const override;
+    bool isPassingFault(const QSqlError &error) const override;
+    QStringList waitLimits(qint64 statementMs, qint64 lockMs) const override;
 
     static QString dateText(const QDateTime &value);
 };
