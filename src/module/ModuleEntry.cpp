@@ -102,6 +102,10 @@ void ModuleEntry::Ex_F_CarcacaPesagem(bool modal)
 
 void ModuleEntry::LibExit()
 {
+    // The windows stay until the library goes, but read nothing more from the host's session;
+    // the data module then hands the connection back as the host handed it over.
+    if (DataModule_Library && DataModule_Library->Database1->isAttached())
+        closeDataSetsOn(DataModule_Library->Database1->connection());
     ModuleObjects::destroyAll();
     // The handler belonged to the error form, which is gone.
     ErrorGuard::setHandler({});

@@ -7,6 +7,8 @@
 #include "platform/LanguageDispatcher.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +33,11 @@ QString DatabaseComponent::param(const QString &key) const
     return {};
 }
 
+DatabaseComponent::~DatabaseComponent()
+{
+    detach();
+}
+
 void DatabaseComponent::attach(const QSqlDatabase &handle)
 {
     m_connection = handle;
@@ -38,12 +45,22 @@ void DatabaseComponent::attach(const QSqlDatabase &handle)
 
 void DatabaseComponent::detach()
 {
+    if (m_connection.isValid())
+        handBack(m_connection);
     m_connection = QSqlDatabase();
     if (!m_ownConnection.isEmpty()) {
         QSqlDatabase::database(m_ownConnection, false).close();
         QSqlDatabase::removeDatabase(m_ownConnection);
         m_ownConnection.clear();
     }
+}
+
+void DatabaseComponent::handBack(const QSqlDatabase &connection)
+{
+    // A transaction the module began and never ended would hold the host's locks and writes.
+    if (Transactions::inTransaction(connection))
+        Transactions::rollback(connection);
+    StatementCache::release(connection);
 }
 
 void DatabaseComponent::openOwn(const QSqlDatabase &settings, const QString &connectionName)

@@ -14,12 +14,15 @@ class LanguageDispatcher;
 
 // The database component "Data_Base": adopts the host's connection (a copy of its
 // QSqlDatabase; Qt shares the underlying connection) and never closes it. Every statement of
-// the module reaches the database through it.
+// the module reaches the database through it. Letting go of the connection (detach, and the
+// component's end with the data module at LibExit) hands it back as the host handed it over:
+// no transaction of the module's left open and nothing the module prepared on the session.
 class DatabaseComponent : public QObject
 {
     Q_OBJECT
 public:
     explicit DatabaseComponent(QObject *parent = nullptr);
+    ~DatabaseComponent() override;
 
     static QString databaseName() { return QStringLiteral("Data_Base"); }
 
@@ -50,6 +53,8 @@ public:
     std::function<void(bool ownConnection)> afterRestore;
 
 private:
+    static void handBack(const QSqlDatabase &connection);
+
     QSqlDatabase m_connection;
     QString m_ownConnection;
     QElapsedTimer m_lastRestore;

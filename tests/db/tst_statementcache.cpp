@@ -1,6 +1,7 @@
 // Statements with parameters stay prepared on a PostgreSQL connection: a text seen before costs
-// one round trip, the cache stays within its bound on the server too, and it follows the
-// connection through a rollback, a reopening and a server that forgot what it prepared.
+// one round trip, the cache stays within its bound on the server too, it follows the connection
+// through a rollback, a reopening and a server that forgot what it prepared, and it gives the
+// session back with nothing of its own on it or on the connection.
 #include "TestDatabase.h"
 
 #include "platform/Errors.h"
@@ -9,6 +10,9 @@
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,17 @@ class TstStatementCache : public QObject
     int preparedOnServer()
     {
         return SqlStatement::scalar(db, u"SELECT COUNT(*) FROM pg_prepared_statements"_s).toInt();
+    }
+
+    QStringList preparedNames()
+    {
+        QStringList names;
+        QSqlQuery q(db);
+        if (!q.exec(u"SELECT name FROM pg_prepared_statements ORDER BY name"_s))
+            qWarning("%s", qPrintable(q.lastError().text()));
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
     }
 
 private Q_SLOTS:
@@ -94,6 +109,31 @@ private Q_SLOTS:
         QVERIFY(db.open());
         QCOMPARE(roundTrips(sql, {{u"v"_s, 3}}), 2);
         QCOMPARE(SqlStatement::scalar(db, sql, {{u"v"_s, 4}}).toInt(), 8);
+    }
+
+    // Nothing of the cache hangs on the connection's driver (the host destroys that, after the
+    // library is gone); released, it deallocates what it prepared and nothing the connection's
+    // owner prepared, and the next statement starts a cache again.
+    void releaseGivesTheSessionBack()
+    {
+        StatementCache::release(db); // what the tests before prepared
+        QSqlQuery own(db);
+        QVERIFY(own.prepare(u"SELECT 1 + ?"_s));
+        own.addBindValue(1);
+        QVERIFY(own.exec());
+        const QStringList before = preparedNames();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(SqlStatement::scalar(db, u"SELECT :v + %1 AS V"_s.arg(i), {{u"v"_s, 1}}).toInt(), i + 1);
+        QCOMPARE(preparedNames().size(), before.size() + 3);
+        QCOMPARE(db.driver()->children(), QObjectList());
+        QVERIFY(db.driver()->dynamicPropertyNames().isEmpty());
+
+        StatementCache::release(db);
+        QCOMPARE(preparedNames(), before);
+        own.addBindValue(2);
+        QVERIFY(own.exec());
+        QCOMPARE(roundTrips(u"SELECT :v + 0 AS V"_s, {{u"v"_s, 1}}), 2);
+        QCOMPARE(StatementCache::of(db)->size(), 1);
     }
 
     // A failed run leaves the statement usable.

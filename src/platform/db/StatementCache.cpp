@@ -5,12 +5,56 @@
 #include "SqlDialect.h"
 #include "StatementCounter.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlField>
 
 #include <libpq-fe.h>
 
+#include <map>
+#include <memory>
+
 namespace {
+
+// Every connection's cache, by connection name. Connections of other threads (a second
+// station, a worker) have theirs here too; each cache is only used on its connection's thread.
+class Caches
+{
+public:
+    StatementCache *of(const QString &connection)
+    {
+        const QMutexLocker lock(&m_mutex);
+        auto found = m_caches.find(connection);
+        if (found != m_caches.end())
+            return found->second.get();
+        // A connection removed since (velor-import's one per file) leaves its cache behind.
+        std::erase_if(m_caches, [](const auto &entry) { return !QSqlDatabase::contains(entry.first); });
+        return m_caches.emplace(connection, std::make_unique<StatementCache>()).first->second.get();
+    }
+
+    std::unique_ptr<StatementCache> take(const QString &connection)
+    {
+        const QMutexLocker lock(&m_mutex);
+        auto found = m_caches.find(connection);
+        if (found == m_caches.end())
+            return nullptr;
+        std::unique_ptr<StatementCache> cache = std::move(found->second);
+        m_caches.erase(found);
+        return cache;
+    }
+
+private:
+    QMutex m_mutex;
+    std::map<QString, std::unique_ptr<StatementCache>> m_caches;
+};
+
+Caches &caches()
+{
+    static Caches c;
+    return c;
+}
 
 // Qt's PostgreSQL driver hands out its connection under the struct's name.
 bool isPgConnection(const QVariant &handle)
@@ -48,18 +92,35 @@ void prepareQuery(QSqlQuery &q)
 
 } // namespace
 
-StatementCache::StatementCache(QObject *driver) : QObject(driver)
+StatementCache::StatementCache()
+    : m_namePrefix(QStringLiteral("velor_%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
 {
-    setObjectName(QStringLiteral("velor_statement_cache"));
 }
 
 StatementCache *StatementCache::of(const QSqlDatabase &db)
 {
-    QSqlDriver *driver = db.driver();
-    if (!driver || SqlDialect::of(db).engine() != SqlDialect::Engine::PostgreSQL)
+    if (!db.driver() || SqlDialect::of(db).engine() != SqlDialect::Engine::PostgreSQL)
         return nullptr;
-    auto *cache = driver->findChild<StatementCache *>(QStringLiteral("velor_statement_cache"), Qt::FindDirectChildrenOnly);
-    return cache ? cache : new StatementCache(driver);
+    return caches().of(db.connectionName());
+}
+
+void StatementCache::release(const QSqlDatabase &db)
+{
+    if (const std::unique_ptr<StatementCache> cache = caches().take(db.connectionName()))
+        cache->deallocateAll(db);
+}
+
+void StatementCache::deallocateAll(const QSqlDatabase &db)
+{
+    followSession(db);
+    if (!db.isOpen())
+        return;
+    for (const QString &name : std::as_const(m_names)) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("DEALLOCATE ") + name);
+    }
+    m_names.clear();
+    m_lastUse.clear();
 }
 
 void StatementCache::followSession(const QSqlDatabase &db)
@@ -97,7 +158,7 @@ QString StatementCache::prepared(const QSqlDatabase &db, const SqlStatement::Par
         return *found;
     if (m_names.size() >= capacity)
         evictOldest(db);
-    const QString name = QStringLiteral("velor_s%1").arg(++m_nextName);
+    const QString name = m_namePrefix + QString::number(++m_nextName);
     QSqlQuery q(db);
     ++m_preparations;
     if (!q.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, parsed.numberedSql)))
