@@ -1,5 +1,7 @@
 #include "forms/FormLook.h"
 
+#include "platform/FontFamily.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,8 +11,8 @@ QFont baseFont()
 {
     QFont f;
     // The ERP's screens are laid out for this 11-pixel face; close relatives stand in for it.
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({FontFamily::named("MS Sans Serif"), FontFamily::named("Microsoft Sans Serif"),
+                   FontFamily::named("Tahoma"), FontFamily::named("Liberation Sans"), FontFamily::named("DejaVu Sans")});
     f.setPixelSize(11);
     return f;
 }

@@ -1,5 +1,6 @@
 #include "TF_Relatorio_Default5.h"
 
+#include "platform/FontFamily.h"
 #include "session/DatabaseHelpers.h"
 
 #include <QPainter>
@@ -74,7 +75,7 @@ QImage TF_Relatorio_Default5::defaultLogo()
     QPainter painter(&image);
     painter.setPen(QPen(QColor(0x1f, 0x4e, 0x79), 3));
     painter.drawRect(image.rect().adjusted(2, 2, -3, -3));
-    QFont font(QStringLiteral("Arial"));
+    QFont font(FontFamily::named("Arial"));
     font.setPixelSize(30);
     font.setBold(true);
     painter.setFont(font);

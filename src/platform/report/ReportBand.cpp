@@ -2,6 +2,7 @@
 
 #include "ReportUnits.h"
 
+#include "platform/FontFamily.h"
 #include "platform/PrintLocale.h"
 #include "platform/db/DataSet.h"
 
@@ -62,7 +63,7 @@ ReportItem ReportItem::rule(const QString &name, double top)
 
 QFont reportFont(double points, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(FontFamily::named("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
