@@ -19,12 +19,12 @@ bool ModuleLibrary::load(QString &error)
     return true;
 }
 
-void ModuleLibrary::unload()
+bool ModuleLibrary::unload()
 {
     m_dbSync = nullptr;
     m_show = nullptr;
     m_exit = nullptr;
-    m_library.unload();
+    return m_library.unload();
 }
 
 void ModuleLibrary::DBSync(QSqlDatabase *database)

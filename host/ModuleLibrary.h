@@ -13,7 +13,8 @@ public:
 
     // Loads the library and finds the three functions; false with a message otherwise.
     bool load(QString &error);
-    void unload();
+    // False when the library stays loaded (another user of it in the process).
+    bool unload();
 
     void DBSync(QSqlDatabase *database);
     void Ex_F_CarcacaPesagem(bool modal);
