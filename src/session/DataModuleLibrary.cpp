@@ -171,11 +171,8 @@ void TDataModule_Library::runSessionStatements(bool withRole, double empresa)
 {
     Query q(Database1->connection());
     const SqlDialect &dialect = SqlDialect::of(q.database());
-    const QString role = withRole ? SessionRole::statement(dialect, SessionRole::password()) : QString();
-    if (!role.isEmpty()) {
-        q.setSql(role);
-        q.execSql();
-    }
+    if (withRole)
+        SessionRole::enable(q.database(), SessionRole::password());
     q.setSql(dialect.procedureCall(ErpRoutines::setNlsParameters()));
     q.execSql();
     SetEmpresa(empresa);

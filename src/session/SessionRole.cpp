@@ -1,11 +1,16 @@
 #include "SessionRole.h"
 
 #include "platform/Errors.h"
+#include "platform/db/DriverError.h"
+#include "platform/db/OracleRendering.h"
+#include "platform/db/SentStatements.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/StatementCounter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlQuery>
 
 QString SessionRole::password()
 {
@@ -40,4 +45,41 @@ QString SessionRole::statement(const SqlDialect &dialect, const QString &passwor
         break;
     }
     return {};
+}
+
+void SessionRole::enable(const QSqlDatabase &db, const QString &password)
+{
+    const SqlDialect &dialect = SqlDialect::of(db);
+    const QString sql = statement(dialect, password);
+    if (dialect.engine() != SqlDialect::Engine::Oracle && OracleRendering::recording() && !password.isEmpty())
+        OracleRendering::renderedOnly(masked(statement(SqlDialect::of(SqlDialect::Engine::Oracle), password), password));
+    if (!sql.isEmpty())
+        exec(db, sql, password);
+}
+
+void SessionRole::exec(const QSqlDatabase &db, const QString &sql, const QString &password)
+{
+    const QString shown = masked(sql, password);
+    OracleRendering::sent(shown, {});
+    StatementCounter::add(db);
+    SentStatements::sent(db, shown, {});
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(sql))
+        return;
+    const DatabaseError refused = DriverError::toException(db, q.lastError(), shown);
+    throw DatabaseError(masked(refused.message(), password), shown, refused.nativeCode(), refused.connectionLost());
+}
+
+QString SessionRole::mask()
+{
+    return QStringLiteral("********");
+}
+
+QString SessionRole::masked(const QString &text, const QString &password)
+{
+    if (password.isEmpty())
+        return text;
+    QString out = text;
+    return out.replace(password, mask());
 }

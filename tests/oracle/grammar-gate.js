@@ -28,7 +28,14 @@ class Collector {
   }
 }
 
+// Statements Oracle takes for which the grammar has no rule (it reads a SET as SQL*Plus's own).
+const outsideTheGrammar = [
+  /^SET ROLE [A-Z][A-Z0-9_$#]* IDENTIFIED BY "[^"]+"$/i,
+];
+
 function refusal({ sql, emptyBound }) {
+  if (outsideTheGrammar.some((form) => form.test(sql)))
+    return '';
   const errors = new Collector(sql);
   const lexer = new PlSqlLexer(new CaseChangingStream(antlr.CharStreams.fromString(sql), true));
   lexer.removeErrorListeners();
