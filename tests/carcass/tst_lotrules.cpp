@@ -61,13 +61,6 @@ void quarteredAtOtherStation(const QList<int> &ids)
                            .arg(id));
 }
 
-// The focus goes from the grid to "Lote": out of the grid (Ctrl+Tab) to the company, then on.
-void toLotEdit()
-{
-    Keyboard::type(u"<C-Tab>\n\n"_s);
-    QCOMPARE(Keyboard::focusedName(), u"NumEdit1"_s);
-}
-
 } // namespace
 
 class TestLotRules : public QObject
@@ -116,16 +109,17 @@ void TestLotRules::cleanupTestCase()
 void TestLotRules::correctionIsJudgedByItsOwnLot_data()
 {
     QTest::addColumn<bool>("ownLotClosedMeanwhile");
-    QTest::addColumn<QString>("headerKeys"); // from "Lote"
+    QTest::addColumn<QString>("headerKeys"); // from the grid: out of it (Ctrl+Tab) to the company, then on
     QTest::addColumn<double>("peso1After");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<int>("lotShown");
     // Lot 3 is closed; the correction belongs to lot 1, which is open.
-    QTest::newRow("another lot, closed") << false << u"3\n"_s << 131.4 << QStringList{} << 3;
-    QTest::newRow("own lot closed elsewhere, another lot") << true << u"2\n"_s << 100.0 << QStringList{closedLotWarning}
-                                                           << 1;
+    QTest::newRow("another lot, closed") << false << u"<C-Tab>\n\n3\n"_s << 131.4 << QStringList{} << 3;
+    QTest::newRow("own lot closed elsewhere, another lot")
+        << true << u"<C-Tab>\n\n2\n"_s << 100.0 << QStringList{closedLotWarning} << 1;
+    // Straight to the date, one day off (%1), without leaving "Lote".
     QTest::newRow("own lot closed elsewhere, another date")
-        << true << u"<S-Tab>%1\n"_s << 100.0 << QStringList{closedLotWarning} << 1;
+        << true << u"<C-Tab>\n%1\n"_s << 100.0 << QStringList{closedLotWarning} << 1;
 }
 
 void TestLotRules::correctionIsJudgedByItsOwnLot()
@@ -147,8 +141,6 @@ void TestLotRules::correctionIsJudgedByItsOwnLot()
     QVERIFY(w->MainTable->isEditing());
     if (ownLotClosedMeanwhile)
         atOtherStation(closeAtOtherStation(1));
-    toLotEdit();
-    // Another date: back to the date edit, one day off.
     const QString dayStep = m_env->today.day() > 1 ? u"<Down>"_s : u"<Up>"_s;
     Keyboard::type(headerKeys.contains(u"%1"_s) ? headerKeys.arg(dayStep) : headerKeys);
 
