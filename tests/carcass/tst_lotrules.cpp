@@ -234,20 +234,22 @@ void TestLotRules::deadAnimalCountsOfALotClosedMeanwhile()
 
 void TestLotRules::negativeWeightsRefused_data()
 {
-    QTest::addColumn<bool>("detailEditor");
-    QTest::addColumn<QString>("keys"); // into the grid from the first "Peso1", or the editor's "Peso2"
+    QTest::addColumn<QString>("editorEdit"); // empty: the grid
+    QTest::addColumn<QString>("keys");       // into the grid from the first "Peso1", or into the editor's edit
     QTest::addColumn<QString>("message");
     const QString peso1 = u"Atenção! O campo \"Peso1\" não aceita peso negativo."_s;
     const QString peso2 = u"Atenção! O campo \"Peso2\" não aceita peso negativo."_s;
-    QTest::newRow("grid, Peso1") << false << u"-5\n<Down>"_s << peso1;
-    QTest::newRow("grid, Peso2") << false << u"\n-0,5\n"_s << peso2;
-    QTest::newRow("detail editor, Peso2") << true << u"-5\t"_s << peso2;
+    QTest::newRow("grid, Peso1") << QString() << u"-5\n<Down>"_s << peso1;
+    QTest::newRow("grid, Peso2") << QString() << u"\n-0,5\n"_s << peso2;
+    QTest::newRow("detail editor, Peso1") << u"DBEdit5"_s << u"-5\t"_s << peso1;
+    QTest::newRow("detail editor, Peso2") << u"DBEdit7"_s << u"-5\t"_s << peso2;
 }
 
 void TestLotRules::negativeWeightsRefused()
 {
-    QFETCH(bool, detailEditor);
+    QFETCH(QString, editorEdit);
     QFETCH(QString, keys);
+    const bool detailEditor = !editorEdit.isEmpty();
     QFETCH(QString, message);
     reference();
     lot(1, m_env->today);
@@ -258,9 +260,8 @@ void TestLotRules::negativeWeightsRefused()
     if (detailEditor) {
         TF_CarcacaPesagemDetalhe editor(w.get());
         whenModal(u"F_CarcacaPesagemDetalhe"_s, [&](QWidget *modal) {
-            lineEdit(modal, u"DBEdit7"_s)->setFocus(Qt::OtherFocusReason);
-            Keyboard::type(u"<Home>"_s);
-            lineEdit(modal, u"DBEdit7"_s)->selectAll();
+            lineEdit(modal, editorEdit)->setFocus(Qt::OtherFocusReason);
+            lineEdit(modal, editorEdit)->selectAll();
             Keyboard::type(keys);
             modal->findChild<FlatSpeedButton *>(u"B_Grava"_s)->click();
             QVERIFY(modal->isVisible()); // refused: the editor stays on the weighing
