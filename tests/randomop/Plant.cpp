@@ -111,6 +111,7 @@ QList<Weighing> build(const Settings &settings, const QDate &today)
 {
     WindowFixture::Reference r;
     r.gerarEstoqueAbate = u"P"_s;
+    r.informarAnimaisMortos = settings.deadAnimals ? 1 : 0;
     if (settings.discount) {
         r.utilizaDescontoDefaultPreco = 1;
         r.percDescontoAcertoPreco = 2;

@@ -23,6 +23,7 @@ QDate dateOf(int lot, const QDate &today);
 struct Settings
 {
     bool discount = false; // company 1 classifies 2 % below the weight
+    bool deadAnimals = false; // company 1's closing asks for the dead-animal counts
 };
 
 // Builds the plant; returns the weighings it made, as (id, lot, peso1, peso2).

@@ -106,16 +106,20 @@ bool clickIntoDialog(QAbstractButton *button, const QString &name, const std::fu
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal || modal->objectName() != name || !modal->isVisible())
             return;
         poll.stop();
         modal->activateWindow();
-        QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; });
+        QTest::qWaitFor([modal] { return !modal || QApplication::activeWindow() == modal; });
         steps(modal);
         ran = true;
-        if (modal->isVisible())
+        // Closed as the operator leaves it (which may ask); one that stays, say a save refused
+        // and then asked for again, is hidden, which ends its modal loop.
+        if (modal && modal->isVisible())
             modal->close();
+        if (modal && modal->isVisible())
+            modal->hide();
     });
     poll.start();
     click(button);
@@ -133,8 +137,8 @@ bool lotOpenIn(const Invariants::Snapshot &s, int lot)
 QSet<RandomOperator::Fault> RandomOperator::awaitingMend()
 {
     return {Fault::LotFieldChecked, Fault::ReversedBeforeRefusal, Fault::ImportNumbering, Fault::RepeatedSequence,
-            Fault::NegativeWeight,  Fault::OtherCompanyLot,       Fault::StaleTotals,     Fault::QuantityOverflow,
-            Fault::ImportIgnoresDiscount};
+            Fault::NegativeWeight,  Fault::OtherCompanyLot,       Fault::DeadAnimalQuestion, Fault::StaleTotals,
+            Fault::QuantityOverflow, Fault::ImportIgnoresDiscount};
 }
 
 RandomOperator::RandomOperator(WindowFixture::Environment &env, const Options &options)
@@ -161,6 +165,7 @@ void RandomOperator::setUp()
     m_env.reset();
     m_today = m_env.today;
     m_settings.discount = m_options.seed % 2 == 1;
+    m_settings.deadAnimals = m_options.seed % 3 == 2;
     const QList<Plant::Weighing> made = Plant::build(m_settings, m_today);
     const QSqlDatabase here = QSqlDatabase::database(TestDatabase::connectionName());
     const QSqlDatabase other = WindowFixture::otherStation();
@@ -365,13 +370,13 @@ void RandomOperator::notePending(QStringList &violations)
     if (m_pending && m_pending->id != id)
         return; // the refused row keeps the cursor; resolved once it lets go
     const auto typed = m_typed.value(id);
+    if (!m_expected.contains(id))
+        return; // the other station deleted it: the window finds out when it writes
     if (!m_pending) {
         if (typed.isEmpty()) {
             violations << u"weighing %1 is being edited though nothing was typed into it"_s.arg(id);
             return;
         }
-        if (!m_expected.contains(id))
-            return;
         Pending p;
         p.id = id;
         p.lot = m_expected.at(id).lot;
@@ -380,7 +385,8 @@ void RandomOperator::notePending(QStringList &violations)
         p.peso2 = weightAt(table, row, u"PESO2"_s);
         // A row on screen older than the database cannot be written: another station changed it.
         const ExpectedWeighings::Weighing &w = m_expected.at(id);
-        if ((!typed.contains(u"PESO1"_s) && p.peso1 != w.peso1) || (!typed.contains(u"PESO2"_s) && p.peso2 != w.peso2))
+        if ((!typed.contains(u"PESO1"_s) && p.peso1 != w.peso1) || (!typed.contains(u"PESO2"_s) && p.peso2 != w.peso2)
+            || m_staleOnScreen.contains(id))
             p.conflicted = true;
         m_pending = p;
     }
@@ -452,7 +458,14 @@ RandomOperator::Step RandomOperator::typeLot()
         if (lot == 9 || Plant::companyOf(lot) == company || may(Fault::OtherCompanyLot))
             lots << lot;
     }
-    int lot = chance(8) ? 0 : lots.at(pick(int(lots.size())));
+    // Mostly a lot to work in; now and then one the window refuses, or none.
+    QList<int> workable;
+    for (int lot : lots) {
+        if (lot != 9 && lot != 4 && Plant::companyOf(lot) == company)
+            workable << lot;
+    }
+    int lot = chance(8) ? 0 : chance(60) && !workable.isEmpty() ? workable.at(pick(int(workable.size())))
+                                                                 : lots.at(pick(int(lots.size())));
     // A correction pending is checked against the lot in the edit, not its own.
     if (m_pending && !may(Fault::LotFieldChecked))
         lot = m_pending->lot;
@@ -516,6 +529,15 @@ RandomOperator::Step RandomOperator::typeWeight()
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     const QString at = grid->currentField();
     const int current = grid->currentIndex().row();
+    // A row the window shows as it was before the other station changed it.
+    m_staleOnScreen.clear();
+    if (current >= 0 && current < table.recordCount() && !table.isEditing()) {
+        const qint64 shown = qint64(table.valueAt(current, table.fieldIndex(weighingKey)).toDouble());
+        if (m_expected.contains(shown)
+            && (weightAt(table, current, u"PESO1"_s) != m_expected.at(shown).peso1
+                || weightAt(table, current, u"PESO2"_s) != m_expected.at(shown).peso2))
+            m_staleOnScreen.insert(shown);
+    }
     if ((at == u"PESO1"_s || at == u"PESO2"_s) && current >= 0 && current < table.recordCount()
         && QApplication::focusWidget() && (QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget())))
         m_typed[qint64(table.valueAt(current, table.fieldIndex(weighingKey)).toDouble())][at] = value;
@@ -590,7 +612,9 @@ RandomOperator::Step RandomOperator::deleteWeighing()
     const qint64 id = table.isActive() && table.hasCurrent() ? qint64(table.asDouble(weighingKey)) : 0;
     Step step;
     step.what = u"click \"E&xclui\" on weighing %1"_s.arg(id);
-    step.expectsEffect = id != 0;
+    // With another lot typed in the lot edit the button only takes the edit as left.
+    const bool lotShown = int(m_window->idLoteAbate()) == shownLot();
+    step.expectsEffect = id != 0 && lotShown;
     step.refreshes = true;
     // A delete that reverses the quartering before the lot lock refuses it.
     m_otherAllowedDuringQuestion = may(Fault::ReversedBeforeRefusal);
@@ -611,10 +635,26 @@ RandomOperator::Step RandomOperator::closeOrRelease()
     FlatSpeedButton *button = m_window->SpeedButton3;
     Step step;
     step.what = u"click \"%1\" on lot %2"_s.arg(button->text()).arg(shownLot());
-    step.expectsEffect = button->isEnabled();
+    step.expectsEffect = button->isEnabled() && int(m_window->idLoteAbate()) == shownLot();
     step.refreshes = button->isEnabled();
+    // The counts are saved before the lot lock can refuse the close.
+    if (m_settings.deadAnimals && !may(Fault::ReversedBeforeRefusal))
+        m_otherAllowedDuringQuestion = false;
+    // Where closing asks for the dead-animal counts: save them, or leave (which asks whether to
+    // save what the closing filled in).
+    const bool leave = may(Fault::DeadAnimalQuestion) && chance(40);
     note(step);
-    click(button);
+    if (clickIntoDialog(button, u"F_LoteAbateQuantidadeMortos"_s, [&](QWidget *dialog) {
+            if (leave) {
+                QWidget *focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : dialog, Qt::Key_Escape);
+            }
+            else {
+                QTest::mouseClick(dialog->findChild<FlatSpeedButton *>(u"B_Grava"_s), Qt::LeftButton);
+            }
+            settle();
+        }))
+        m_log.last() += leave ? u"; Esc in the dead-animal counts"_s : u"; \"&Grava\" in the dead-animal counts"_s;
     return step;
 }
 

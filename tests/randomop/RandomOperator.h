@@ -40,6 +40,7 @@ public:
         RepeatedSequence = 4,     // a file line repeating a sequence overwrites a weight
         NegativeWeight = 5,       // a weight below 0 is taken
         OtherCompanyLot = 6,      // another company's lot loads
+        DeadAnimalQuestion = 8,   // leaving the dead-animal counts asks nothing
         StaleTotals = 9,          // the totals stay stale after the last row is corrected
         QuantityOverflow = 10,    // a quantity beyond an integer skips the head count
         // Found here: an import classifies by the weight without the company's discount.
@@ -132,6 +133,8 @@ private:
     std::optional<Pending> m_pending;
     // What was typed in this step into the weighing's cells, by field.
     QMap<qint64, QMap<QString, Decimal>> m_typed;
+    // The row clicked in this step, when the window shows it older than the database holds it.
+    QSet<qint64> m_staleOnScreen;
     QStringList m_log;
     int m_done = 0;
     QDate m_today;
