@@ -104,12 +104,12 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
         <source>Salvar em PDF</source>
         <translation>Guardar en PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="20"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
         <source>Ficha do Lote</source>
         <translation>Ficha del Lote</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Pesaje de Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
         <source>Exportar Pesagens</source>
         <translation>Exportar Pesajes</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="25"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>Hoja de cálculo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="32"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="33"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
@@ -318,14 +318,24 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="50"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.</source>
-        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1 kg.</translation>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="53"/>
+        <source>Peso 1 + Peso 2 = %1 kg</source>
+        <translation>Peso1 + Peso2 = %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="51"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.</source>
-        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1 kg, canal %2.</translation>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="54"/>
+        <source>Peso 1 + Peso 2 = %1 kg (%2 kg com desconto)</source>
+        <translation>Peso1 + Peso2 = %1 kg (%2 kg con descuento)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="56"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="58"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1, carcaça %2.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1, canal %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "forms/FieldLink.h"
 
+#include "platform/DecimalKeys.h"
 #include "platform/ErrorGuard.h"
+#include "platform/SessionLocale.h"
 #include "platform/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DisplayFormat.h"
@@ -11,7 +13,6 @@
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
@@ -47,13 +48,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
 bool hasNumericValueProperty(const QWidget *w)
 {
     return w->metaObject()->indexOfProperty("Value") >= 0;
-}
-
-QLocale editLocale()
-{
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    return l;
 }
 
 QString dateText(const QDateTime &d)
@@ -202,6 +196,9 @@ void FieldLink::show(const QVariant &value)
         const QDateTime d = DisplayFormat::toDateTime(value);
         dateEdit->setDateTime(d.isValid() ? d : dateEdit->minimumDateTime());
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        const QMetaType::Type type = fieldType();
+        if (!hasNumericValueProperty(edit) && (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong))
+            DecimalKeys::install(edit);
         if (hasNumericValueProperty(edit)) {
             if (value.isNull())
                 edit->clear();
@@ -215,7 +212,7 @@ void FieldLink::show(const QVariant &value)
             // A read-only edit shows the field's display mask; an editable one a text that reads back.
             edit->setText(edit->isReadOnly() && !mask.isEmpty()
                               ? DisplayFormat::format(value, mask)
-                              : editLocale().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest));
+                              : SessionLocale::editText(value.toDouble()));
         } else if (value.typeId() == QMetaType::QDateTime) {
             edit->setText(dateText(value.toDateTime()));
         } else {
@@ -260,20 +257,14 @@ QVariant FieldLink::widgetValue() const
         case QMetaType::Double:
         case QMetaType::Int:
         case QMetaType::LongLong: {
-            bool ok = false;
-            double d = QLocale().toDouble(text.trimmed(), &ok);
-            if (!ok)
-                d = QLocale::c().toDouble(text.trimmed(), &ok);
-            if (!ok)
-                throw UserError(QStringLiteral("'%1' não é um valor numérico válido").arg(text));
-            return d;
+            return SessionLocale::typedNumber(text);
         }
         case QMetaType::QDateTime:
         case QMetaType::QDate: {
             const QDateTime d = ShortDateFormat::dateTimeFromText(text);
             if (d.isValid())
                 return d;
-            throw UserError(QStringLiteral("'%1' não é uma data válida").arg(text));
+            throw UserError(tr("'%1' não é uma data válida").arg(text));
         }
         default:
             return text;

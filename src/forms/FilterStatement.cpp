@@ -1,5 +1,6 @@
 #include "forms/FilterStatement.h"
 
+#include "platform/SessionLocale.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlIdentifier.h"
@@ -179,12 +180,12 @@ QVariant FilterStatement::typedValue(int field, const QString &text) const
     case QMetaType::Double:
     case QMetaType::Int:
     case QMetaType::LongLong: {
+        // The session's numbers first, then the plain digits of a statement. Text that is no
+        // number stays text: the engine refuses the comparison.
         bool ok = false;
-        double number = QLocale().toDouble(text, &ok);
-        if (!ok)
-            number = QLocale::c().toDouble(text, &ok);
-        // Text that is no number stays text: the engine refuses the comparison.
-        return ok ? QVariant(number) : QVariant(text);
+        const std::optional<double> typed = SessionLocale::readNumber(text);
+        const double number = typed ? *typed : QLocale::c().toDouble(text, &ok);
+        return typed || ok ? QVariant(number) : QVariant(text);
     }
     default:
         return text;

@@ -1,5 +1,7 @@
 #include "forms/TNumEdit.h"
 
+#include "platform/SessionLocale.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -39,6 +41,11 @@ TNumEdit::TNumEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+NumEditKeyFilter TNumEdit::keyFilter() const
+{
+    return NumEditKeyFilter(m_decimals, SessionLocale::locale());
 }
 
 double TNumEdit::value() const

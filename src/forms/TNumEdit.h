@@ -39,7 +39,8 @@ public:
     // What the control shows while it does not have the focus.
     QString formattedValue() const;
 
-    NumEditKeyFilter keyFilter() const { return NumEditKeyFilter(m_decimals, locale()); }
+    // The session's separators, whatever the desktop's.
+    NumEditKeyFilter keyFilter() const;
 
 Q_SIGNALS:
     // Focus left with the value in range.

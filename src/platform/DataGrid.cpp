@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "ErrorGuard.h"
+#include "NumberCellDelegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     // The row numbers' column as wide as the largest number it shows (row 10 needs two digits, a
     // lot of a thousand heads four).
     verticalHeader()->setMinimumWidth(14);
+    setItemDelegate(new NumberCellDelegate(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {

@@ -50,6 +50,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // No search by typed text: a key in a cell that cannot take it moves nothing (a weight typed
+    // into a read-only column would jump to another carcass).
+    void keyboardSearch(const QString &) override {}
 
 private:
     void followDataSet(int row);

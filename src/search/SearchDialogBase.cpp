@@ -138,7 +138,7 @@ QVariant SearchDialogBase::currentValue(int column) const
     if (!m_query->isActive() || !m_query->hasCurrent())
         return {};
     if (column < 1 || column > m_query->fieldCount())
-        throw Error(QStringLiteral("A coluna %1 não existe no resultado da pesquisa.").arg(column));
+        throw Error(tr("A coluna %1 não existe no resultado da pesquisa.").arg(column));
     return m_query->valueAt(m_query->currentRow(), column - 1);
 }
 

@@ -77,7 +77,7 @@ SearchStatement::Predicate SearchStatement::predicado(const QString &operador, c
 {
     const std::optional<SearchOperator> op = operatorFromText(operador);
     if (!op)
-        throw Error(QStringLiteral("Operador de pesquisa desconhecido: \"%1\"").arg(operador));
+        throw Error(tr("Operador de pesquisa desconhecido: \"%1\"").arg(operador));
     return predicado(*op, valor);
 }
 
@@ -140,7 +140,7 @@ QStringList SearchStatement::withCondition(const QStringList &lines, const QStri
     const int w = lastLineWith(lines, SqlMarkers::where());
     const int o = lastLineWith(lines, SqlMarkers::orderBy());
     if (w < 0 || o <= w)
-        throw Error(QStringLiteral("A pesquisa não encontrou as marcas da instrução."));
+        throw Error(tr("A pesquisa não encontrou as marcas da instrução."));
     QStringList result = lines;
     result.remove(w, o - w);
     result.insert(w, SqlMarkers::where());

@@ -2,6 +2,7 @@
 
 #include "search/SearchTypes.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@
 // always a bound parameter (parameterName()); only column names, quoted, enter the text.
 class SearchStatement
 {
+    Q_DECLARE_TR_FUNCTIONS(SearchStatement)
+
 public:
     // Name of the bound search value (without the colon).
     static QString parameterName() { return QStringLiteral("PESQUISA_VALOR"); }

@@ -183,7 +183,7 @@ void TF_PesquisaGlobal5Report::bindColumns()
 {
     const int fields = m_query->fieldCount();
     if (fields > displayColumns + (m_multi ? 1 : 0))
-        throw Error(QStringLiteral("A pesquisa mostra no máximo %1 colunas.").arg(displayColumns));
+        throw Error(tr("A pesquisa mostra no máximo %1 colunas.").arg(displayColumns));
 
     m_activeField.clear();
     m_selField.clear();
@@ -206,7 +206,7 @@ void TF_PesquisaGlobal5Report::bindColumns()
             m_columns->addItem(name);
     }
     if (m_multi && m_selField.isEmpty())
-        throw Error(QStringLiteral("A pesquisa com seleção múltipla precisa da coluna SEL."));
+        throw Error(tr("A pesquisa com seleção múltipla precisa da coluna SEL."));
     m_grid->dataModel()->setColumns(columns);
     m_grid->setItemDelegateForColumn(0, m_multi ? m_flagDelegate : nullptr);
     queryOpened();
@@ -400,7 +400,7 @@ QStringList TF_PesquisaGlobal5Report::acceptedValues() const
     // Without multi-selection the column counts from 1; with it, from 0, which skips SEL.
     const int column = m_multi ? resultField : resultField - 1;
     if (column < 0 || column >= m_query->fieldCount())
-        throw Error(QStringLiteral("A coluna %1 não existe no resultado da pesquisa.").arg(resultField));
+        throw Error(tr("A coluna %1 não existe no resultado da pesquisa.").arg(resultField));
     QStringList values;
     if (!m_query->isActive() || m_query->isEmpty())
         return values;

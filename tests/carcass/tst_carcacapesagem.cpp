@@ -366,9 +366,16 @@ void TestCarcacaPesagem::lotSheetNeedsALot()
 {
     reference();
     auto w = openWindow();
-    button(w.get(), u"bFichaLote"_s)->click();
-    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Atenção! Lote não selecionado!"_s});
-    QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+    // Neither the sheet nor the spreadsheet file of no lot: no file is asked for.
+    m_env->dialogs->files = {QDir::temp().filePath(u"no-lot.csv"_s)};
+    for (const QString &name : {u"bFichaLote"_s, u"bExportarCsv"_s}) {
+        m_env->dialogs->shown.clear();
+        button(w.get(), name)->click();
+        QCOMPARE(m_env->dialogs->texts(), QStringList{u"Atenção! Lote não selecionado!"_s});
+        QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Warning);
+    }
+    QCOMPARE(m_env->dialogs->files.size(), 1);
+    QVERIFY(!QFile::exists(QDir::temp().filePath(u"no-lot.csv"_s)));
 }
 
 // The file comes from the save dialog: written whole, refused with the reason, or not at all
@@ -539,7 +546,7 @@ void TestCarcacaPesagem::weightWithoutClassStaysInEdit()
     typeIntoCell(grid, 0, u"PESO1"_s, u"600"_s);
     grid->setCurrentIndex(grid->model()->index(1, 0));
     QCOMPARE(m_env->dialogs->texts(),
-             QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 1."_s});
+             QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 610,00 kg, carcaça 001."_s});
     QCOMPARE(m_env->dialogs->shown.first().kind, Dialogs::Kind::Error);
     QVERIFY(w->MainTable->isEditing());
     QCOMPARE(w->MainTable->currentRow(), 0);
@@ -558,7 +565,7 @@ void TestCarcacaPesagem::refusedCorrectionCanBeDiscarded_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QStringList>("messages");
-    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 1."_s;
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 610,00 kg, carcaça 001."_s;
     const QString discard = u"A correção de peso não pôde ser gravada. Deseja descartá-la e sair?"_s;
     QTest::newRow("Esc in the grid, then Sair") << u"esc"_s << true << QStringList{refused};
     QTest::newRow("Sair, discarded") << u"discard"_s << true << QStringList{refused, refused, discard};
@@ -841,7 +848,7 @@ void TestCarcacaPesagem::dialogsWriteAPendingCorrectionFirst()
     QCOMPARE(stored, storedWhenOpened);
     if (storedWhenOpened < 0) {
         QCOMPARE(m_env->dialogs->texts(),
-                 QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: 700,00 kg, carcaça 1."_s});
+                 QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 700,00 kg, carcaça 001."_s});
         QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 100.0);
     }
 }
@@ -1382,7 +1389,7 @@ void TestCarcacaPesagem::refusedCorrectionKeepsTheCursorOnItsRow()
         return grid->currentIndex().row() == row && w->MainTable->currentRow() == row && !selected.isEmpty()
                && std::all_of(selected.cbegin(), selected.cend(), [row](const QModelIndex &i) { return i.row() == row; });
     };
-    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: 610,00 kg, carcaça 5."_s;
+    const QString refused = u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 610,00 kg, carcaça 005."_s;
     QCOMPARE(Keyboard::focusedName(), u"DBGrid1"_s);
     Keyboard::type(u"<Down><Down>600\n<Down>"_s);
     QCOMPARE(m_env->dialogs->texts(), QStringList{refused});

@@ -177,8 +177,9 @@ void TestWeighingRules::classBounds()
         QCOMPARE(env.dialogs->shown.at(0).kind, Dialogs::Kind::Error);
         // The refusal names the weight looked up and the head it belongs to.
         QCOMPARE(env.dialogs->shown.at(0).text,
-                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça 1.")
-                     .arg(QLocale().toString(peso1 + peso2, 'f', 2)));
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada: "
+                                "Peso 1 + Peso 2 = %1 kg, carcaça 001.")
+                     .arg(QLocale(QStringLiteral("pt_BR")).toString(peso1 + peso2, 'f', 2)));
         QVERIFY(!wiring.classQuery.isActive());
         QCOMPARE(number(QStringLiteral("SELECT PESO1 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 1")),
                  100.0);

@@ -122,7 +122,9 @@ void TestFieldLink::lineEditText_data()
 
     QTest::newRow("text") << u"NOME"_s << u"BOI"_s << u"TOURO"_s << QVariant(u"TOURO"_s);
     QTest::newRow("text emptied is Null") << u"NOME"_s << u"BOI"_s << QString() << QVariant();
-    QTest::newRow("number, decimal comma") << u"PESO"_s << u"250,5"_s << u"1.234,75"_s << QVariant(1234.75);
+    QTest::newRow("number, decimal comma") << u"PESO"_s << u"250,5"_s << u"1234,75"_s << QVariant(1234.75);
+    // Either key types the session's separator, as in the numeric edit: no group separators.
+    QTest::newRow("number, full stop key") << u"PESO"_s << u"250,5"_s << u"1234.75"_s << QVariant(1234.75);
     QTest::newRow("number, plain") << u"PESO"_s << u"250,5"_s << u"300"_s << QVariant(300.0);
     QTest::newRow("number emptied is Null") << u"PESO"_s << u"250,5"_s << QString() << QVariant();
     QTest::newRow("date") << u"DATA"_s << u"14/03/2025"_s << u"01/02/2026"_s

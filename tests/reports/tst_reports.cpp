@@ -6,7 +6,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/LanguageDispatcher.h"
-#include "platform/PrintLocale.h"
+#include "platform/SessionLocale.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
@@ -460,9 +460,9 @@ void ReportsTest::printedTextsFollowTheLanguage()
     } cases[] = {{1, "12.094,50"}, {2, "12.094,50"}, {3, "12,094.50"}};
     for (const auto &c : cases) {
         languages.setActiveLanguage(c.language);
-        QCOMPARE(PrintLocale::number(12094.5, 2), QString::fromLatin1(c.number));
-        QCOMPARE(PrintLocale::date(QDate(2026, 3, 5)), u"05/03/2026"_s);
-        QCOMPARE(PrintLocale::dateTime(QDateTime(QDate(2026, 12, 15), QTime(10, 46, 14))), u"15/12/2026 10:46"_s);
+        QCOMPARE(SessionLocale::number(12094.5, 2), QString::fromLatin1(c.number));
+        QCOMPARE(SessionLocale::date(QDate(2026, 3, 5)), u"05/03/2026"_s);
+        QCOMPARE(SessionLocale::dateTime(QDateTime(QDate(2026, 12, 15), QTime(10, 46, 14))), u"15/12/2026 10:46"_s);
 
         // A listing's numbers go the same way.
         DataSet rows;
@@ -472,7 +472,7 @@ void ReportsTest::printedTextsFollowTheLanguage()
         rows.append();
         rows.setValue(u"PESO"_s, 12094.5);
         rows.post();
-        QCOMPARE(rows.displayText(0, 0, PrintLocale::locale()), QString::fromLatin1(c.number));
+        QCOMPARE(rows.displayText(0, 0, SessionLocale::locale()), QString::fromLatin1(c.number));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/db/SqlStatement.h"
 #include "platform/Errors.h"
 #include "platform/SavedFile.h"
+#include "platform/SessionLocale.h"
 #include "session/DatabaseHelpers.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ShortDateFormat.h"
@@ -115,7 +116,7 @@ int ImportCommand::exportCsv(const QSqlDatabase &db, double idLoteAbate)
     const QString path = SavedFile::withSuffix(m_options.csv, QStringLiteral("csv"));
     QSaveFile file(path);
     try {
-        if (!file.open(QIODevice::WriteOnly) || file.write(WeighingGridCsv::lot(db, idLoteAbate, QLocale())) < 0
+        if (!file.open(QIODevice::WriteOnly) || file.write(WeighingGridCsv::lot(db, idLoteAbate, SessionLocale::locale())) < 0
             || !file.commit())
             return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(path, file.errorString()));
     } catch (const Error &e) {

@@ -1,7 +1,29 @@
 #include "carcass/sheet/CsvExport.h"
 
+#include "platform/Decimal.h"
+
 #include <QAbstractItemModel>
 #include <QDateTime>
+
+namespace {
+
+// The decimal's own digits, without trailing zeros, in the locale's signs.
+QString decimalText(const Decimal &value, const QLocale &locale)
+{
+    QString text = value.toString();
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, locale.negativeSign());
+    return text;
+}
+
+} // namespace
 
 QString CsvExport::field(const QString &text)
 {
@@ -14,12 +36,14 @@ QString CsvExport::field(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString CsvExport::value(const QVariant &value, const QLocale &locale)
+QString CsvExport::value(const QVariant &value, const QLocale &locale, int scale)
 {
     if (value.isNull())
         return QString();
     QLocale numbers = locale;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (scale >= 0 && value.canConvert<double>() && value.typeId() != QMetaType::QString)
+        return decimalText(Decimal::fromVariant(value, scale), numbers);
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -41,7 +65,8 @@ QString CsvExport::value(const QVariant &value, const QLocale &locale)
     }
 }
 
-QByteArray CsvExport::write(const QStringList &header, const QList<QVariantList> &rows, const QLocale &locale)
+QByteArray CsvExport::write(const QStringList &header, const QList<QVariantList> &rows, const QLocale &locale,
+                            const QList<int> &scales)
 {
     QString text;
     const auto addRow = [&text](const QStringList &fields) {
@@ -55,8 +80,8 @@ QByteArray CsvExport::write(const QStringList &header, const QList<QVariantList>
     for (const QVariantList &row : rows) {
         QStringList fields;
         fields.reserve(row.size());
-        for (const QVariant &v : row)
-            fields.append(value(v, locale));
+        for (int i = 0; i < row.size(); ++i)
+            fields.append(value(row.at(i), locale, scales.value(i, -1)));
         addRow(fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

@@ -1,6 +1,6 @@
 #include "carcass/sheet/LotSheetReport.h"
 
-#include "platform/PrintLocale.h"
+#include "platform/SessionLocale.h"
 #include "platform/db/DataSet.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ constexpr double LabelLane = 3.5; // millimetres per lane of class names over th
 
 QString weightText(const Decimal &value)
 {
-    return PrintLocale::number(value.rounded(2).toDouble(), 2);
+    return SessionLocale::number(value.rounded(2).toDouble(), 2);
 }
 
 struct TableColumn
@@ -83,7 +83,7 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     };
     field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
     pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
-    field(QStringLiteral("lbData"), tr("Data:"), PrintLocale::date(h.date), 0, 17, 25);
+    field(QStringLiteral("lbData"), tr("Data:"), SessionLocale::date(h.date), 0, 17, 25);
     field(QStringLiteral("lbLote"), tr("Lote:"), QStringLiteral("%1 / %2").arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
     field(QStringLiteral("lbPecuarista"), tr("Pecuarista:"), h.cattleOwner, 0, 22, 25);
     pageHeader.item(QStringLiteral("lbPecuarista"))->rect.setWidth(160);
@@ -284,7 +284,7 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
                 painter.setPen(Qt::black);
                 painter.drawLine(QPointF(xOf(kg), plot.bottom()), QPointF(xOf(kg), plot.bottom() + px(1)));
                 painter.drawText(QRectF(xOf(kg) - px(10), plot.bottom() + px(1.2), px(20), px(4)), Qt::AlignHCenter | Qt::AlignTop,
-                                 PrintLocale::number(kg, kg == std::floor(kg) ? 0 : 1));
+                                 SessionLocale::number(kg, kg == std::floor(kg) ? 0 : 1));
             }
         }
     }

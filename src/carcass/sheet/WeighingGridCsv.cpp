@@ -1,6 +1,7 @@
 #include "carcass/sheet/WeighingGridCsv.h"
 
 #include "carcass/common/CarcacaPesagemQueries.h"
+#include "carcass/common/WeighingWeight.h"
 #include "carcass/sheet/CsvExport.h"
 
 #include "platform/db/DataSetModel.h"
@@ -97,7 +98,34 @@ QByteArray WeighingGridCsv::lot(const QSqlDatabase &db, double idLoteAbate, cons
         shown.removeIf([](const DataSetModel::Column &c) { return c.field == QLatin1String("DESCRICAO_DESTINO_B"); });
     DataSetModel model(&weighings);
     model.setColumns(shown);
-    return CsvExport::fromModel(model, locale);
+    QList<int> all;
+    for (int c = 0; c < model.columnCount(); ++c)
+        all.append(c);
+    return file(model, all, locale);
+}
+
+QByteArray WeighingGridCsv::file(const DataSetModel &grid, const QList<int> &columns, const QLocale &locale)
+{
+    const DataSet &weighings = *grid.dataSet();
+    const QStringList weights{QStringLiteral("PESO1"), QStringLiteral("PESO2"), QStringLiteral("TOTAL")};
+    QStringList header;
+    QList<int> fields;
+    QList<int> scales;
+    for (int c : columns) {
+        const QString field = grid.fieldOfColumn(c);
+        header.append(grid.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        fields.append(weighings.fieldIndex(field));
+        scales.append(weights.contains(field, Qt::CaseInsensitive) ? WeighingWeight::scale : -1);
+    }
+    QList<QVariantList> rows;
+    rows.reserve(weighings.recordCount());
+    for (int r = 0; r < weighings.recordCount(); ++r) {
+        QVariantList row;
+        for (int f : std::as_const(fields))
+            row.append(f >= 0 ? weighings.valueAt(r, f) : QVariant());
+        rows.append(row);
+    }
+    return CsvExport::write(header, rows, locale, scales);
 }
 
 bool WeighingGridCsv::showsDestinoB(const QSqlDatabase &db, double idLoteAbate)

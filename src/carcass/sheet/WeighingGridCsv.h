@@ -26,6 +26,9 @@ public:
 
     // The lot's weighings as the grid lists them, in the columns it shows.
     static QByteArray lot(const QSqlDatabase &db, double idLoteAbate, const QLocale &locale);
+    // The weighings of `grid` (a model on the weighings' data set) in its `columns`, under their
+    // captions; the weights as the decimals the database holds.
+    static QByteArray file(const DataSetModel &grid, const QList<int> &columns, const QLocale &locale);
     // Whether the grid shows "Destino B" for the lot: its company's parameters use band B.
     static bool showsDestinoB(const QSqlDatabase &db, double idLoteAbate);
 };

@@ -1,12 +1,13 @@
 #include "carcass/window/LotOutputs.h"
 
-#include "carcass/sheet/CsvExport.h"
 #include "carcass/sheet/LotSheet.h"
 #include "carcass/sheet/LotSheetReport.h"
+#include "carcass/sheet/WeighingGridCsv.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 #include "platform/DataGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/SavedFile.h"
+#include "platform/SessionLocale.h"
 
 #include <QSaveFile>
 
@@ -26,7 +27,7 @@ void exportGrid(const DataGrid &grid, QWidget *parent)
     if (path.isEmpty())
         return;
     // What the grid shows: "Destino B" only where the company uses band B.
-    const QByteArray csv = CsvExport::fromModel(*grid.dataModel(), grid.locale(), grid.shownColumns());
+    const QByteArray csv = WeighingGridCsv::file(*grid.dataModel(), grid.shownColumns(), SessionLocale::locale());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) < 0 || !file.commit()) {
         Dialogs::warning(TF_CarcacaPesagem::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()), parent);

@@ -43,15 +43,21 @@ void WeighingPostRules::beforeInsert(DataSet &)
     throw Abort();
 }
 
-QString WeighingPostRules::missingClassText(const DataSet &mainTable, const Decimal &peso)
+QString WeighingPostRules::missingClassText(const DataSet &mainTable, const Decimal &pesoTotal, const Decimal &peso)
 {
-    // The operator is told which weight found no class, and on which head, so that a weight
-    // the scale cannot have is seen for what it is.
-    const QString weight = DisplayFormat::formatNumber(peso.toDouble(), QStringLiteral("##,###,##0.00"));
+    // The operator is told the weights typed and, when a discount applies, the weight looked up,
+    // and on which head as the grid numbers it, so that a weight the scale cannot have is seen
+    // for what it is.
+    const auto kg = [](const Decimal &value) {
+        return DisplayFormat::formatNumber(value.toDouble(), QStringLiteral("##,###,##0.00"));
+    };
+    const QString weights = peso == pesoTotal
+                                ? tr("Peso 1 + Peso 2 = %1 kg").arg(kg(pesoTotal))
+                                : tr("Peso 1 + Peso 2 = %1 kg (%2 kg com desconto)").arg(kg(pesoTotal), kg(peso));
     if (!mainTable.hasField(QStringLiteral("CARCACA1")))
-        return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg.").arg(weight);
-    return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1 kg, carcaça %2.")
-        .arg(weight, NumberText::plain(mainTable.asDouble(QStringLiteral("CARCACA1"))));
+        return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1.").arg(weights);
+    const QString carcass = DisplayFormat::formatNumber(mainTable.asDouble(QStringLiteral("CARCACA1")), QStringLiteral("000"));
+    return tr("Classificação Pesagem não cadastrada para a empresa selecionada: %1, carcaça %2.").arg(weights, carcass);
 }
 
 void WeighingPostRules::refuseNegativeWeights(const DataSet &mainTable)
@@ -80,7 +86,7 @@ void WeighingPostRules::beforePost(DataSet &mainTable, double codigoEmpresa)
     const std::optional<WeightClass> found = WeightClassLookup::find(
         m_classQuery, mainTable.asDouble(QStringLiteral("ID_ESPECIE_GADO")), peso, codigoEmpresa);
     if (!found) {
-        Dialogs::error(missingClassText(mainTable, peso));
+        Dialogs::error(missingClassText(mainTable, m_pesoTotal, peso));
         m_classQuery.close();
         throw Abort();
     }

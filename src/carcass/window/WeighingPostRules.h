@@ -51,8 +51,9 @@ public:
     // and clears the change cache (no explicit transaction: auto-commit makes it permanent).
     static void afterPost(Query &mainTable);
 
-    // The refusal when no class fits `peso` (the weight looked up) for the record of `mainTable`.
-    static QString missingClassText(const DataSet &mainTable, const Decimal &peso);
+    // The refusal when no class fits `peso` (the weight looked up: `pesoTotal`, PESO1 + PESO2,
+    // less the discount) for the record of `mainTable`.
+    static QString missingClassText(const DataSet &mainTable, const Decimal &pesoTotal, const Decimal &peso);
 
     // Work value of the last post: PESO1 + PESO2.
     const Decimal &pesoTotal() const { return m_pesoTotal; }

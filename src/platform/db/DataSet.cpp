@@ -320,6 +320,11 @@ QVariant DataSet::valueAt(int row, int column) const
     return m_rows.at(row).values.value(column);
 }
 
+QString DataSet::displayText(int row, int column) const
+{
+    return DisplayFormat::format(valueAt(row, column), m_fields.value(column).displayFormat);
+}
+
 QString DataSet::displayText(int row, int column, const QLocale &locale) const
 {
     return DisplayFormat::format(valueAt(row, column), m_fields.value(column).displayFormat, locale);

@@ -106,7 +106,9 @@ public:
     // Any row.
     QVariant valueAt(int row, int column) const;
     // The value as the grid shows it, numbers in the locale given (the process's by default).
-    QString displayText(int row, int column, const QLocale &locale = QLocale()) const;
+    // In the session's locale unless another is given.
+    QString displayText(int row, int column) const;
+    QString displayText(int row, int column, const QLocale &locale) const;
 
     // Edits.
     void insert(); // a new record before the current one

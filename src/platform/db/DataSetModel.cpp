@@ -1,9 +1,9 @@
 #include "DataSetModel.h"
 
 #include "platform/ErrorGuard.h"
+#include "platform/SessionLocale.h"
 
 #include <QFont>
-#include <QLocale>
 
 DataSetModel::DataSetModel(DataSet *dataSet, QObject *parent) : QAbstractTableModel(parent), m_dataSet(dataSet)
 {
@@ -78,6 +78,15 @@ int DataSetModel::fieldIndex(int column) const
     return m_dataSet ? m_dataSet->fieldIndex(m_columns.value(column).field) : -1;
 }
 
+bool DataSetModel::isNumberColumn(int column) const
+{
+    const int f = fieldIndex(column);
+    if (f < 0)
+        return false;
+    const auto t = m_dataSet->field(f).type;
+    return t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong;
+}
+
 int DataSetModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !m_dataSet ? 0 : m_dataSet->recordCount();
@@ -101,7 +110,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
         // Text, not a number: Qt's number editors cap their range and decimals.
         const QVariant v = m_dataSet->valueAt(index.row(), f);
         if (v.typeId() == QMetaType::Double)
-            return QLocale().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+            return SessionLocale::editText(v.toDouble());
         return v.toString();
     }
     case Qt::TextAlignmentRole: {
@@ -152,10 +161,9 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
             ds.moveTo(index.row());
         QVariant stored = value;
         if (ds.field(f).type == QMetaType::Double && value.typeId() == QMetaType::QString) {
+            // What cannot be read is refused before the record is touched.
             const QString text = value.toString().trimmed();
-            bool ok = false;
-            const double d = QLocale().toDouble(text, &ok);
-            stored = text.isEmpty() ? QVariant() : ok ? QVariant(d) : QVariant(QLocale::c().toDouble(text));
+            stored = text.isEmpty() ? QVariant() : QVariant(SessionLocale::typedNumber(text));
         }
         if (ds.valueAt(index.row(), f) == stored)
             return;

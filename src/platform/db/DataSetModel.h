@@ -31,6 +31,8 @@ public:
     void setColumns(const QList<Column> &columns);
     const QList<Column> &columns() const { return m_columns; }
     int columnOfField(const QString &field) const; // -1 when not shown
+    // Whether the column's field holds numbers (edited as typed numbers).
+    bool isNumberColumn(int column) const;
     QString fieldOfColumn(int column) const;
     void setColumnTitle(int column, const QString &title);
 

@@ -1,9 +1,21 @@
 #include "DisplayFormat.h"
 
+#include "platform/SessionLocale.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
+
+QString DisplayFormat::formatNumber(double value, const QString &mask)
+{
+    return formatNumber(value, mask, SessionLocale::locale());
+}
+
+QString DisplayFormat::format(const QVariant &value, const QString &mask)
+{
+    return format(value, mask, SessionLocale::locale());
+}
 
 QString DisplayFormat::formatNumber(double value, const QString &mask, const QLocale &locale)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 bool SqlIdentifier::isValid(const QString &name)
@@ -14,7 +15,7 @@ QString SqlIdentifier::checked(const QString &name)
 {
     const QString trimmed = name.trimmed();
     if (!isValid(trimmed))
-        throw Error(QStringLiteral("Nome inválido para o banco de dados: \"%1\"").arg(name));
+        throw Error(QCoreApplication::translate("SqlIdentifier", "Nome inválido para o banco de dados: \"%1\"").arg(name));
     return trimmed;
 }
 

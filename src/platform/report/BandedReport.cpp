@@ -3,7 +3,7 @@
 #include "ReportUnits.h"
 
 #include "platform/Dialogs.h"
-#include "platform/PrintLocale.h"
+#include "platform/SessionLocale.h"
 #include "platform/SavedFile.h"
 #include "platform/db/DataSet.h"
 
@@ -72,7 +72,7 @@ int BandedReport::render(QPagedPaintDevice &device)
     context.width = width;
     context.dataSet = m_dataSet;
     context.issued = QDateTime::currentDateTime();
-    context.locale = PrintLocale::locale();
+    context.locale = SessionLocale::locale();
     const double footerTop = area.height() - pageFooter.height();
 
     double y = 0;

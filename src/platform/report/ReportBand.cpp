@@ -3,7 +3,7 @@
 #include "ReportUnits.h"
 
 #include "platform/FontFamily.h"
-#include "platform/PrintLocale.h"
+#include "platform/SessionLocale.h"
 #include "platform/db/DataSet.h"
 
 #include <QPainter>
@@ -114,9 +114,9 @@ QString ReportBand::textOf(const ReportItem &item, const Context &context) const
         return field < 0 ? QString() : context.dataSet->displayText(context.row, field, context.locale);
     }
     case ReportItem::Kind::DateTime:
-        return PrintLocale::dateTime(context.issued);
+        return SessionLocale::dateTime(context.issued);
     case ReportItem::Kind::Date:
-        return PrintLocale::date(context.issued.date());
+        return SessionLocale::date(context.issued.date());
     case ReportItem::Kind::PageNumber:
         return QString::number(context.page);
     case ReportItem::Kind::Image:
