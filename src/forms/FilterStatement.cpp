@@ -163,6 +163,17 @@ QStringList FilterStatement::testStatement() const
 QString FilterStatement::bind(const QVariant &value)
 {
     const QString name = parameterPrefix() + QString::number(m_values.size() + 1);
+    // A number with decimals goes as its digits: Oracle compares a bound double as a binary
+    // double, so 130.25 typed would miss a row holding 130.25.
+    if (value.typeId() == QMetaType::Double) {
+        const QString digits = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        const int scale = point < 0 ? 0 : int(digits.size() - point - 1);
+        if (scale > 0 && scale <= Decimal::maxScale) {
+            m_values.insert(name, SqlDialect::decimalValue(*Decimal::fromString(digits, scale)));
+            return m_dialect.decimalParameter(name, scale);
+        }
+    }
     m_values.insert(name, value);
     return QLatin1Char(':') + name;
 }

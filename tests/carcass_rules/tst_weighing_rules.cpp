@@ -4,10 +4,12 @@
 #include "TestDatabase.h"
 
 #include "carcass/common/WeighingWeight.h"
+#include "carcass/detail/WeighingDetailLookups.h"
 #include "carcass/window/LotExhaustionCheck.h"
 #include "carcass/window/WeighingDeleteRules.h"
 #include "carcass/window/WeighingPostRules.h"
 #include "carcass/window/WeighingStatements.h"
+#include "carcass/window/WeightClassLookup.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
@@ -114,6 +116,8 @@ private Q_SLOTS:
     void classBounds();
     void decimalWeightsOnClassBounds_data();
     void decimalWeightsOnClassBounds();
+    void weightsOnEveryClassBound_data();
+    void weightsOnEveryClassBound();
     void discount_data();
     void discount();
     void parametersFromQuery();
@@ -268,6 +272,40 @@ void TestWeighingRules::decimalWeightsOnClassBounds()
     QCOMPARE(wiring.rules.pesoTotal(), total);
     QCOMPARE(storedWeight(QStringLiteral("SELECT PESO1 + PESO2 FROM VELOR_PEC.CARCACA_PESAGEM")), total);
     QCOMPARE(storedWeight(QStringLiteral("SELECT PERCENTUAL_DESCONTO_PESO FROM VELOR_PEC.CARCACA_PESAGEM")), percent);
+}
+
+void TestWeighingRules::weightsOnEveryClassBound_data()
+{
+    // Bounds with one, two and three decimals, none of which a binary double holds exactly: the
+    // window's look-up and the detail editor's find the class of a weight on each bound and of
+    // the gram beside it.
+    QTest::addColumn<QString>("peso");
+    QTest::addColumn<int>("expectedClass"); // 0: none fits
+    const QList<std::pair<const char *, int>> cases = {
+        {"99.999", 0},  {"100", 41},     {"180.001", 41}, {"180.002", 42}, {"180.1", 42},
+        {"180.101", 43}, {"200.11", 43}, {"200.111", 44}, {"250", 44},     {"250.001", 0},
+    };
+    for (const auto &[peso, expected] : cases)
+        QTest::newRow(peso) << QString::fromLatin1(peso) << expected;
+}
+
+void TestWeighingRules::weightsOnEveryClassBound()
+{
+    QFETCH(QString, peso);
+    QFETCH(int, expectedClass);
+
+    Environment env;
+    baseLot();
+    weightClass(41, 1, 1, QStringLiteral("100 a 180,001"), 100, 180.001);
+    weightClass(42, 1, 1, QStringLiteral("180,002 a 180,1"), 180.002, 180.1);
+    weightClass(43, 1, 1, QStringLiteral("180,101 a 200,11"), 180.101, 200.11);
+    weightClass(44, 1, 1, QStringLiteral("200,111 a 250"), 200.111, 250);
+    const Decimal weight = *Decimal::fromString(peso, WeighingWeight::scale);
+
+    Query classes(env.db);
+    const std::optional<WeightClass> found = WeightClassLookup::find(classes, 1, weight, 1);
+    QCOMPARE(found ? int(found->id) : 0, expectedClass);
+    QCOMPARE(int(WeighingDetailLookups(env.db).classFor(1, weight)), expectedClass);
 }
 
 void TestWeighingRules::discount_data()

@@ -1,4 +1,5 @@
 #include "carcass/common/CarcacaPesagemQueries.h"
+#include "carcass/window/WeightClassLookup.h"
 #include "forms/FilterStatement.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/OracleRendering.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void auditRowCommitsOnItsOwn();
     void dayRangeOfALot();
     void weightsKeepTheirValueInANumberColumn();
+    void weightsOnClassBoundsCompareAsDecimals();
 };
 
 void TestOracleRendering::besideAnotherEngine_data()
@@ -67,6 +69,7 @@ void TestOracleRendering::besideAnotherEngine_data()
         {"row lock", [](const SqlDialect &d) { return u"SELECT X FROM T WHERE ID = :id"_s + d.rowLockClause(); }},
         {"pattern text", [](const SqlDialect &d) { return d.patternText(u"\"PESO1\""_s, QMetaType::Double) + u" LIKE :v"_s; }},
         {"savepoint end", [](const SqlDialect &d) { return d.releaseSavepoint(u"velor_audit"_s); }},
+        {"decimal parameter", [](const SqlDialect &d) { return d.decimalParameter(u"PESO"_s, 3) + u" BETWEEN A AND B"_s; }},
     };
     for (const int engine : {int(SqlDialect::Engine::SQLite), int(SqlDialect::Engine::PostgreSQL)}) {
         for (const auto &[name, render] : texts)
@@ -174,6 +177,20 @@ void TestOracleRendering::weightsKeepTheirValueInANumberColumn()
     };
     QCOMPARE(firstChanged(-10'000, 300'000), QString());
     QCOMPARE(firstChanged(999'999'999'999 - 50'000, 999'999'999'999), QString());
+}
+
+void TestOracleRendering::weightsOnClassBoundsCompareAsDecimals()
+{
+    // A bound double meets a NUMBER column as a binary double on Oracle (180.1 is
+    // 180.0999999999999943 there): the weight goes as its digits, read with a fixed decimal point.
+    const QString sql = WeightClassLookup::sql(oracle()).join(u'\n');
+    QVERIFY2(sql.contains(u"AND TO_NUMBER(:PESO, '99999999999999990D999', 'NLS_NUMERIC_CHARACTERS=''.,''') "
+                          "BETWEEN CL.PESO_INICIAL AND CL.PESO_FINAL"_s),
+             qPrintable(sql));
+    for (const auto &[digits, bound] : {std::pair{"180.1", "180.100"}, {"180.001", "180.001"}, {"200.11", "200.110"}}) {
+        const Decimal weight = *Decimal::fromString(QString::fromLatin1(digits), 3);
+        QCOMPARE(SqlDialect::decimalValue(weight), QVariant(QString::fromLatin1(bound)));
+    }
 }
 
 QTEST_MAIN(TestOracleRendering)

@@ -3,6 +3,7 @@
 #include "carcass/common/NumberText.h"
 #include "carcass/common/WeighingWeight.h"
 
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QSqlQuery>
@@ -31,14 +32,17 @@ QString WeighingDetailLookups::inactiveSpeciesMessage(const QString &description
 
 double WeighingDetailLookups::classFor(double idEspecieGado, const Decimal &peso) const
 {
-    QSqlQuery q = SqlStatement::exec(m_db,
-                                     QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM\n"
-                                                    "  FROM VELOR_PEC.CLASSIFICACAO_PESAGEM C\n"
-                                                    " WHERE C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO\n"
-                                                    "   AND :PESO BETWEEN C.PESO_INICIAL AND C.PESO_FINAL\n"
-                                                    "   AND C.ATIVO = 1"),
-                                     {{QStringLiteral("ID_ESPECIE_GADO"), idEspecieGado},
-                                      {QStringLiteral("PESO"), peso.rounded(WeighingWeight::scale).toVariant()}});
+    const QString weight = SqlDialect::of(m_db).decimalParameter(QStringLiteral("PESO"), WeighingWeight::scale);
+    QSqlQuery q = SqlStatement::exec(
+        m_db,
+        QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM\n"
+                       "  FROM VELOR_PEC.CLASSIFICACAO_PESAGEM C\n"
+                       " WHERE C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO\n"
+                       "   AND %1 BETWEEN C.PESO_INICIAL AND C.PESO_FINAL\n"
+                       "   AND C.ATIVO = 1")
+            .arg(weight),
+        {{QStringLiteral("ID_ESPECIE_GADO"), idEspecieGado},
+         {QStringLiteral("PESO"), SqlDialect::decimalValue(peso.rounded(WeighingWeight::scale))}});
     return q.next() ? NumberText::toDouble(q.value(0)) : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class Query;
+class SqlDialect;
 
 struct WeightClass
 {
@@ -21,11 +22,11 @@ struct WeightClass
 class WeightClassLookup
 {
 public:
-    static QStringList sql();
-    // Gives `query` this statement (its connection is left as it is).
+    static QStringList sql(const SqlDialect &dialect);
+    // Gives `query` this statement for its connection's engine (its connection is left as it is).
     static void prepare(Query &query);
     // Reopens `query` for the three values and returns its first row; nothing when no class
-    // fits (the query stays open and empty). The weight is bound at the bounds' scale, so a
-    // weight equal to a bound is inside the class.
+    // fits (the query stays open and empty). The weight is bound as a decimal at the bounds' scale,
+    // so a weight equal to a bound is inside the class on every engine.
     static std::optional<WeightClass> find(Query &query, double especie, const Decimal &peso, double empresa);
 };

@@ -48,6 +48,14 @@ QString OracleDialect::patternText(const QString &expression, QMetaType::Type ty
     }
 }
 
+QString OracleDialect::decimalParameter(const QString &parameter, int scale) const
+{
+    // The text's own decimal point, whatever the session's NLS settings say.
+    const QString decimals = scale > 0 ? QStringLiteral("D") + QString(scale, QLatin1Char('9')) : QString();
+    return QStringLiteral("TO_NUMBER(:%1, '99999999999999990%2', 'NLS_NUMERIC_CHARACTERS=''.,''')")
+        .arg(SqlIdentifier::checked(parameter), decimals);
+}
+
 QString OracleDialect::autonomousStatement(const QString &statement) const
 {
     // A COMMIT in a plain block would commit the caller's open transaction with it.

@@ -17,6 +17,7 @@ public:
     bool isPassingFault(const QSqlError &error) const override;
     QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
     QString patternText(const QString &expression, QMetaType::Type type) const override;
+    QString decimalParameter(const QString &parameter, int scale) const override;
     QString autonomousStatement(const QString &statement) const override;
     QString releaseSavepoint(const QString &) const override { return {}; }
 };

@@ -79,6 +79,10 @@ public:
     {
         return marked(m_real.patternText(expression, type), m_oracle.patternText(expression, type));
     }
+    QString decimalParameter(const QString &parameter, int scale) const override
+    {
+        return marked(m_real.decimalParameter(parameter, scale), m_oracle.decimalParameter(parameter, scale));
+    }
     QString autonomousStatement(const QString &statement) const override
     {
         // Oracle runs it in a block; this engine guards the same statement with a savepoint.

@@ -22,6 +22,13 @@ QString SqlDialect::patternText(const QString &expression, QMetaType::Type) cons
     return QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(expression);
 }
 
+QString SqlDialect::decimalParameter(const QString &parameter, int scale) const
+{
+    // Both read the plain text exactly ("180.100"); SQLite then holds it as its nearest double,
+    // the very double it stored for the same digits.
+    return QStringLiteral("CAST(:%1 AS NUMERIC(18,%2))").arg(SqlIdentifier::checked(parameter)).arg(scale);
+}
+
 QString SqlDialect::releaseSavepoint(const QString &name) const
 {
     return QStringLiteral("RELEASE SAVEPOINT ") + SqlIdentifier::checked(name);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/Decimal.h"
+
 // The few constructs whose spelling differs between the engines. Everything else is written
 // once, in the portable subset all engines accept.
 class SqlDialect
@@ -64,6 +66,13 @@ public:
     // `expression` (a column of `type`) as text for a pattern comparison (LIKE), alike on every
     // engine: numbers with a "." and no grouping, dates as yyyy-mm-dd hh:mm:ss.
     virtual QString patternText(const QString &expression, QMetaType::Type type) const;
+
+    // A decimal parameter as a number the engine compares exactly with its numeric columns. The
+    // value is bound as its plain text (decimalValue): a bound double is compared as a binary
+    // double on Oracle, where 180.1 is 180.0999999999999943 and falls outside a class ending at
+    // 180.1.
+    virtual QString decimalParameter(const QString &parameter, int scale) const;
+    static QVariant decimalValue(const Decimal &value) { return value.toString(); }
 
     // `statement` in a transaction of its own, which commits its own work and drops it on an
     // error without touching the caller's transaction or raising, where the engine has such a
