@@ -221,3 +221,30 @@ LANGUAGE plpgsql AS $$
 BEGIN
   DELETE FROM velor_pcp.quarteio_pesagem WHERE id_carcaca_pesagem = p_id_carcaca_pesagem;
 END $$;
+
+-- Oracle holds an empty text as NULL. Every text column of the ERP's tables stores '' as NULL
+-- here too, on every write (COPY included), so that whatever reads a row back meets what Oracle
+-- gives it: one trigger per table, listing its text columns. Runs last, over every table above.
+DO $$
+DECLARE
+  t record;
+BEGIN
+  FOR t IN
+    SELECT c.table_schema AS schema_name, c.table_name,
+           string_agg(format('NEW.%1$I := NULLIF(NEW.%1$I, %2$L);', c.column_name, ''), ' '
+                      ORDER BY c.ordinal_position) AS body
+      FROM information_schema.columns c
+      JOIN information_schema.tables tb ON tb.table_schema = c.table_schema AND tb.table_name = c.table_name
+     WHERE c.table_schema IN ('velor', 'velor_fis', 'velor_ven', 'velor_mat', 'velor_pec', 'velor_pcp')
+       AND tb.table_type = 'BASE TABLE'
+       AND c.data_type IN ('character varying', 'character', 'text')
+     GROUP BY c.table_schema, c.table_name
+  LOOP
+    EXECUTE format('CREATE FUNCTION %I.%I() RETURNS trigger LANGUAGE plpgsql AS %L',
+                   t.schema_name, 'trg_' || t.table_name || '_vazio_nulo',
+                   'BEGIN ' || t.body || ' RETURN NEW; END');
+    EXECUTE format('CREATE TRIGGER %I BEFORE INSERT OR UPDATE ON %I.%I FOR EACH ROW EXECUTE FUNCTION %I.%I()',
+                   'trg_' || t.table_name || '_vazio_nulo', t.schema_name, t.table_name,
+                   t.schema_name, 'trg_' || t.table_name || '_vazio_nulo');
+  END LOOP;
+END $$;

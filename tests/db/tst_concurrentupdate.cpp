@@ -109,6 +109,21 @@ private Q_SLOTS:
         QVERIFY(rowIs("ID_PESAGEM = 2 AND PESO1 = 90"));
     }
 
+    // A text written as '' is stored as NULL on Oracle (and on the PostgreSQL stand-in): the
+    // station that wrote it may change the row again.
+    void emptyTextReadBackAsNullIsNoChange()
+    {
+        Weighings here(stations->here());
+        here.q.edit();
+        here.q.setValue("CARCACA", QString(""));
+        here.q.post();
+        applyInTransaction(here.q);
+        StationPair::exec(stations->other(), "UPDATE cu_pesagem SET CARCACA = NULL WHERE ID_PESAGEM = 1");
+        here.setPeso1(111.5);
+        applyInTransaction(here.q);
+        QVERIFY(rowIs("ID_PESAGEM = 1 AND PESO1 = 111.5 AND (CARCACA IS NULL OR LENGTH(CARCACA) = 0)"));
+    }
+
     void deleteOfADeletedRowIsReported()
     {
         Weighings here(stations->here());

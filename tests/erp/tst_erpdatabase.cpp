@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
+#include "platform/db/BulkInsert.h"
+#include "platform/db/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -133,6 +135,7 @@ private Q_SLOTS:
     void unknownSequenceGivesNothing();
     void upperAndLowerKnowUnicode_data();
     void upperAndLowerKnowUnicode();
+    void emptyTextIsStoredAsNull();
     void likeIsCaseSensitive_data();
     void likeIsCaseSensitive();
     void padsLikeOracle_data();
@@ -625,8 +628,45 @@ void TestErpDatabase::upperAndLowerKnowUnicode()
     QCOMPARE(scalar(u"SELECT LOWER(?) FROM DUAL"_s, {mixed}).toString(), lower);
     QVERIFY(scalar(u"SELECT UPPER(NULL) FROM DUAL"_s).isNull());
     // Applied to a column, as the search dialogs do.
+    if (mixed.isEmpty())
+        return; // stored as NULL on PostgreSQL, as on Oracle (emptyTextIsStoredAsNull)
     TestDatabase::exec(u"INSERT INTO VELOR_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (1, '%1')"_s.arg(mixed));
     QCOMPARE(count(u"VELOR_PEC.ESPECIE_GADO"_s, u"UPPER(DESCRICAO) = '%1'"_s.arg(upper)), 1);
+}
+
+// Oracle holds an empty text as NULL; the PostgreSQL stand-in does the same on every write, in
+// every text column of the ERP's tables, so that the suite meets what the plants' engine gives.
+void TestErpDatabase::emptyTextIsStoredAsNull()
+{
+    if (!TestDatabase::isPostgres())
+        QSKIP("SQLite keeps an empty text: the PostgreSQL stand-in is the one that behaves as Oracle");
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM information_schema.columns c "
+                    "JOIN information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                    "WHERE c.table_schema LIKE 'velor%' AND t.table_type = 'BASE TABLE' "
+                    "AND c.data_type IN ('character varying', 'character', 'text') "
+                    "AND NOT EXISTS (SELECT 1 FROM information_schema.triggers g WHERE g.event_object_schema = "
+                    "c.table_schema AND g.event_object_table = c.table_name AND g.trigger_name LIKE '%vazio_nulo')"_s)
+                 .toInt(),
+             0);
+    const QSqlDatabase db = QSqlDatabase::database(TestDatabase::connectionName());
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO) VALUES (1, '', 'M')"_s);
+    QVERIFY(tryExec(u"INSERT INTO VELOR_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (2, ?)"_s, {u""_s})
+                .isEmpty());
+    TestDatabase::exec(u"UPDATE VELOR_PEC.ESPECIE_GADO SET SEXO = '' WHERE ID_ESPECIE_GADO = 1"_s);
+    {
+        TransactionGuard transaction(db);
+        BulkInsert copy(db, u"VELOR_PEC.ESPECIE_GADO"_s,
+                        {{u"ID_ESPECIE_GADO"_s, QMetaType::fromType<double>()},
+                         {u"DESCRICAO"_s, QMetaType::fromType<QString>()}});
+        copy.add({3.0, u""_s});
+        copy.flush();
+        transaction.commit();
+    }
+    QCOMPARE(count(u"VELOR_PEC.ESPECIE_GADO"_s, u"DESCRICAO IS NULL"_s), 3);
+    QCOMPARE(count(u"VELOR_PEC.ESPECIE_GADO"_s, u"SEXO IS NULL"_s), 3);
+    // A text that is not empty stays as written, blanks included.
+    TestDatabase::exec(u"UPDATE VELOR_PEC.ESPECIE_GADO SET DESCRICAO = ' ' WHERE ID_ESPECIE_GADO = 1"_s);
+    QCOMPARE(scalar(u"SELECT DESCRICAO FROM VELOR_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = 1"_s).toString(), u" "_s);
 }
 
 void TestErpDatabase::likeIsCaseSensitive_data()

@@ -81,12 +81,19 @@ bool isNumber(const QVariant &v)
 }
 
 // The stored value against the record's old value, as data sets hold it (numbers as double,
-// dates as QDateTime): numbers at the column's scale, dates to the second, the rest as text.
+// dates as QDateTime): numbers at the column's scale, dates to the second, the rest as text,
+// an empty text as NULL.
+// Oracle stores an empty text as NULL: a record whose text was written as '' reads back NULL.
+bool isEmpty(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
 template<typename Scale>
 bool sameValue(const QVariant &stored, const QVariant &old, Scale scaleOfColumn)
 {
-    if (stored.isNull() || old.isNull())
-        return stored.isNull() && old.isNull();
+    if (isEmpty(stored) || isEmpty(old))
+        return isEmpty(stored) && isEmpty(old);
     if (isNumber(old) || isNumber(stored)) {
         bool storedOk = false;
         bool oldOk = false;
