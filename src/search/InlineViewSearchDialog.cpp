@@ -169,7 +169,7 @@ void InlineViewSearchDialog::search()
     {
         WaitCursor wait;
         const SearchStatement::Condition condition =
-            SearchStatement::condition(column, caseMode(), *op, m_word->text());
+            SearchStatement::condition(*m_query, column, caseMode(), *op, m_word->text());
         m_query->setSql(SearchStatement::withCondition(m_query->sql(), condition.line));
         m_query->setParam(SearchStatement::parameterName(), condition.value);
         m_query->open();

@@ -1,6 +1,8 @@
 #include "SearchStatement.h"
 
 #include "platform/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/SqlMarkers.h"
 
@@ -81,10 +83,11 @@ SearchStatement::Predicate SearchStatement::predicado(const QString &operador, c
     return predicado(*op, valor);
 }
 
-QString SearchStatement::columnExpression(const QString &column, SearchCase mode, SearchOperator op)
+QString SearchStatement::columnExpression(const SqlDialect &dialect, const QString &column, QMetaType::Type type,
+                                          SearchCase mode, SearchOperator op)
 {
     const QString quoted = SqlIdentifier::quoted(column);
-    const QString asText = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(quoted);
+    const QString asText = dialect.patternText(quoted, type);
     switch (mode) {
     case SearchCase::Upper:
         return QStringLiteral("UPPER(%1)").arg(asText);
@@ -109,11 +112,20 @@ QString SearchStatement::caseValue(const QString &word, SearchCase mode)
     return word;
 }
 
-SearchStatement::Condition SearchStatement::condition(const QString &column, SearchCase mode, SearchOperator op,
+SearchStatement::Condition SearchStatement::condition(const SqlDialect &dialect, const QString &column,
+                                                      QMetaType::Type type, SearchCase mode, SearchOperator op,
                                                       const QString &word)
 {
     const Predicate p = predicado(op, caseValue(word, mode));
-    return {QStringLiteral("WHERE ") + columnExpression(column, mode, op) + p.comparison, p.value};
+    return {QStringLiteral("WHERE ") + columnExpression(dialect, column, type, mode, op) + p.comparison, p.value};
+}
+
+SearchStatement::Condition SearchStatement::condition(const Query &query, const QString &column, SearchCase mode,
+                                                      SearchOperator op, const QString &word)
+{
+    const int field = query.fieldIndex(column);
+    const QMetaType::Type type = field >= 0 ? query.field(field).type : QMetaType::QString;
+    return condition(SqlDialect::of(query.database()), column, type, mode, op, word);
 }
 
 QStringList SearchStatement::wrap(const QString &callerSql, const QString &orderField)

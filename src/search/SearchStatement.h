@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class Query;
+class SqlDialect;
 
 // Statement text of the search dialogs that wrap the caller's SELECT as an inline view. The
 // caller's statement is never edited: the dialog's own WHERE and ORDER BY lines go after it,
@@ -38,9 +42,12 @@ public:
     static std::optional<SearchOperator> operatorFromText(const QString &text);
     static bool isPattern(SearchOperator op);
 
-    // The column as compared: upper- or lower-cased text, or the bare column. Case functions and
-    // LIKE get the column as text, since not every engine converts numbers and dates by itself.
-    static QString columnExpression(const QString &column, SearchCase mode, SearchOperator op);
+    // The column (of `type`) as compared: upper- or lower-cased text, or the bare column. Case
+    // functions and LIKE get the column as text in the dialect's fixed formats, since not every
+    // engine converts numbers and dates by itself, and Oracle would follow the session's NLS
+    // settings (a decimal comma, its own date format).
+    static QString columnExpression(const SqlDialect &dialect, const QString &column, QMetaType::Type type,
+                                    SearchCase mode, SearchOperator op);
     // The typed word in the case of the mode.
     static QString caseValue(const QString &word, SearchCase mode);
 
@@ -50,7 +57,11 @@ public:
         QString line;
         QString value;
     };
-    static Condition condition(const QString &column, SearchCase mode, SearchOperator op, const QString &word);
+    static Condition condition(const SqlDialect &dialect, const QString &column, QMetaType::Type type,
+                               SearchCase mode, SearchOperator op, const QString &word);
+    // The same for a column of the open `query`, spelled for its engine.
+    static Condition condition(const Query &query, const QString &column, SearchCase mode, SearchOperator op,
+                               const QString &word);
 
     // "SELECT * FROM (", the caller's statement as one entry, ") T", the WHERE marker, the ORDER BY
     // marker and, when orderField is not empty, "ORDER BY" with it quoted.

@@ -305,7 +305,7 @@ void TF_PesquisaGlobal5Report::search()
         WaitCursor wait;
         SearchStatement::Condition condition;
         if (!column.isEmpty() && op)
-            condition = SearchStatement::condition(column, caseMode(), *op, m_word->text());
+            condition = SearchStatement::condition(*m_query, column, caseMode(), *op, m_word->text());
         openKeepingRows(statement(condition.line),
                         condition.line.isEmpty() ? QVariant() : QVariant(condition.value));
         m_conditionLine = condition.line;

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "platform/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlMarkers.h"
 #include "platform/db/SqlStatement.h"
 
@@ -15,10 +16,27 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SearchOperator)
 Q_DECLARE_METATYPE(SearchCase)
+Q_DECLARE_METATYPE(SqlDialect::Engine)
+Q_DECLARE_METATYPE(QMetaType::Type)
 
 namespace {
 
+const SqlDialect &pg()
+{
+    return SqlDialect::of(SqlDialect::Engine::PostgreSQL);
+}
+
 const QString callerSql = u"SELECT ID_ENTIDADE AS \"Código\", NOME AS \"Nome\", CIDADE AS \"Cidade\" FROM VELOR_VEN.ENTIDADE"_s;
+
+// The condition as a dialog builds it: over the caller's statement opened on the engine.
+SearchStatement::Condition conditionOn(const QSqlDatabase &db, const QString &sql, const QString &column,
+                                       SearchCase mode, SearchOperator op, const QString &word)
+{
+    Query q(db);
+    q.setSql(SearchStatement::wrap(sql));
+    q.open();
+    return SearchStatement::condition(q, column, mode, op, word);
+}
 
 QList<double> codes(Query &q)
 {
@@ -57,6 +75,7 @@ private Q_SLOTS:
     void typedTextIsData_data();
     void typedTextIsData();
     void numberColumnsCompareAsText();
+    void decimalsAndDatesCompareInFixedFormats();
     void searchKeepsTheSort();
 
 private:
@@ -126,35 +145,53 @@ void TestSearchStatement::predicadoRejectsUnknownOperator()
 
 void TestSearchStatement::columnExpression_data()
 {
+    QTest::addColumn<SqlDialect::Engine>("engine");
     QTest::addColumn<QString>("column");
+    QTest::addColumn<QMetaType::Type>("type");
     QTest::addColumn<SearchCase>("mode");
     QTest::addColumn<SearchOperator>("op");
     QTest::addColumn<QString>("expression");
-    QTest::newRow("upper like") << u"Descrição"_s << SearchCase::Upper << SearchOperator::StartsWith
-                                << u"UPPER(CAST(\"Descrição\" AS VARCHAR(4000)))"_s;
-    QTest::newRow("upper =") << u"Código"_s << SearchCase::Upper << SearchOperator::Equal
+    const auto pg = SqlDialect::Engine::PostgreSQL;
+    const auto ora = SqlDialect::Engine::Oracle;
+    QTest::newRow("upper like") << pg << u"Descrição"_s << QMetaType::QString << SearchCase::Upper
+                                << SearchOperator::StartsWith << u"UPPER(CAST(\"Descrição\" AS VARCHAR(4000)))"_s;
+    QTest::newRow("upper =") << pg << u"Código"_s << QMetaType::Double << SearchCase::Upper << SearchOperator::Equal
                              << u"UPPER(CAST(\"Código\" AS VARCHAR(4000)))"_s;
-    QTest::newRow("lower like") << u"Nome"_s << SearchCase::Lower << SearchOperator::Contains
-                                << u"LOWER(CAST(\"Nome\" AS VARCHAR(4000)))"_s;
-    QTest::newRow("identical like") << u"Nome"_s << SearchCase::Identical << SearchOperator::EndsWith
-                                    << u"CAST(\"Nome\" AS VARCHAR(4000))"_s;
-    QTest::newRow("identical <") << u"Código"_s << SearchCase::Identical << SearchOperator::Less << u"\"Código\""_s;
-    QTest::newRow("quote in name") << u"A\"B"_s << SearchCase::Identical << SearchOperator::Equal << u"\"A\"\"B\""_s;
+    QTest::newRow("lower like") << pg << u"Nome"_s << QMetaType::QString << SearchCase::Lower
+                                << SearchOperator::Contains << u"LOWER(CAST(\"Nome\" AS VARCHAR(4000)))"_s;
+    QTest::newRow("identical like") << pg << u"Nome"_s << QMetaType::QString << SearchCase::Identical
+                                    << SearchOperator::EndsWith << u"CAST(\"Nome\" AS VARCHAR(4000))"_s;
+    QTest::newRow("identical <") << pg << u"Código"_s << QMetaType::Double << SearchCase::Identical
+                                 << SearchOperator::Less << u"\"Código\""_s;
+    QTest::newRow("quote in name") << pg << u"A\"B"_s << QMetaType::QString << SearchCase::Identical
+                                   << SearchOperator::Equal << u"\"A\"\"B\""_s;
+    // Oracle's own conversion follows the session's NLS settings: a number gets a decimal comma
+    // and loses its leading zero, a date takes the session's format.
+    QTest::newRow("oracle number") << ora << u"Peso"_s << QMetaType::Double << SearchCase::Upper
+                                   << SearchOperator::Contains
+                                   << u"UPPER(RTRIM(TO_CHAR(\"Peso\", 'FM99999999999999999990.999999999', "
+                                      "'NLS_NUMERIC_CHARACTERS=''.,'''), '.'))"_s;
+    QTest::newRow("oracle date") << ora << u"Data"_s << QMetaType::QDateTime << SearchCase::Identical
+                                 << SearchOperator::StartsWith << u"TO_CHAR(\"Data\", 'YYYY-MM-DD HH24:MI:SS')"_s;
+    QTest::newRow("oracle text") << ora << u"Nome"_s << QMetaType::QString << SearchCase::Lower
+                                 << SearchOperator::Contains << u"LOWER(TO_CHAR(\"Nome\"))"_s;
 }
 
 void TestSearchStatement::columnExpression()
 {
+    QFETCH(SqlDialect::Engine, engine);
     QFETCH(QString, column);
+    QFETCH(QMetaType::Type, type);
     QFETCH(SearchCase, mode);
     QFETCH(SearchOperator, op);
     QFETCH(QString, expression);
-    QCOMPARE(SearchStatement::columnExpression(column, mode, op), expression);
+    QCOMPARE(SearchStatement::columnExpression(SqlDialect::of(engine), column, type, mode, op), expression);
 }
 
 void TestSearchStatement::conditionReplacesOnlyTheConditionLine()
 {
     QStringList lines = SearchStatement::wrap(callerSql, u"Nome"_s);
-    const auto first = SearchStatement::condition(u"Nome"_s, SearchCase::Upper, SearchOperator::StartsWith, u"jo"_s);
+    const auto first = SearchStatement::condition(pg(), u"Nome"_s, QMetaType::QString, SearchCase::Upper, SearchOperator::StartsWith, u"jo"_s);
     QCOMPARE(first.line, u"WHERE UPPER(CAST(\"Nome\" AS VARCHAR(4000))) LIKE :PESQUISA_VALOR"_s);
     QCOMPARE(first.value, u"JO%"_s);
     lines = SearchStatement::withCondition(lines, first.line);
@@ -164,7 +201,7 @@ void TestSearchStatement::conditionReplacesOnlyTheConditionLine()
     QCOMPARE(lines.at(5), SqlMarkers::orderBy());
     QCOMPARE(lines.at(6), u"ORDER BY \"Nome\""_s);
 
-    const auto second = SearchStatement::condition(u"Cidade"_s, SearchCase::Lower, SearchOperator::Equal, u"Ab"_s);
+    const auto second = SearchStatement::condition(pg(), u"Cidade"_s, QMetaType::QString, SearchCase::Lower, SearchOperator::Equal, u"Ab"_s);
     QCOMPARE(second.value, u"ab"_s);
     lines = SearchStatement::withCondition(lines, second.line);
     QCOMPARE(lines.size(), 7);
@@ -303,7 +340,7 @@ void TestSearchStatement::caseModesOnTheEngine()
     QFETCH(QList<double>, expected);
     fillEntities();
     Query q(m_db);
-    const auto condition = SearchStatement::condition(column, mode, op, word);
+    const auto condition = conditionOn(m_db, callerSql, column, mode, op, word);
     QStringList lines = SearchStatement::withCondition(SearchStatement::wrap(callerSql, u"Código"_s), condition.line);
     q.setSql(lines);
     q.setParam(SearchStatement::parameterName(), condition.value);
@@ -335,7 +372,7 @@ void TestSearchStatement::typedTextIsData()
     QFETCH(QList<double>, expected);
     fillEntities();
     Query q(m_db);
-    const auto condition = SearchStatement::condition(column, SearchCase::Upper, op, word);
+    const auto condition = conditionOn(m_db, callerSql, column, SearchCase::Upper, op, word);
     QVERIFY(!condition.line.contains(word.trimmed().toUpper()));
     q.setSql(SearchStatement::withCondition(SearchStatement::wrap(callerSql, u"Código"_s), condition.line));
     q.setParam(SearchStatement::parameterName(), condition.value);
@@ -354,8 +391,36 @@ void TestSearchStatement::numberColumnsCompareAsText()
           std::tuple{SearchCase::Identical, SearchOperator::EndsWith, u"2"_s, QList<double>{2, 12}},
           std::tuple{SearchCase::Identical, SearchOperator::Equal, u"12"_s, QList<double>{12}},
           std::tuple{SearchCase::Identical, SearchOperator::Greater, u"4"_s, QList<double>{5, 6, 12}}}) {
-        const auto condition = SearchStatement::condition(u"Código"_s, mode, op, word);
+        const auto condition = conditionOn(m_db, callerSql, u"Código"_s, mode, op, word);
         q.setSql(SearchStatement::withCondition(SearchStatement::wrap(callerSql, u"Código"_s), condition.line));
+        q.setParam(SearchStatement::parameterName(), condition.value);
+        q.open();
+        QCOMPARE(codes(q), expected);
+    }
+}
+
+void TestSearchStatement::decimalsAndDatesCompareInFixedFormats()
+{
+    // A decimal keeps its point and its leading zero, a date reads yyyy-mm-dd, on every engine
+    // and whatever the session's conventions (Oracle's own conversion follows them).
+    m_db = TestDatabase::fresh();
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, CODIGO_EMPRESA, "
+                       "ID_ESPECIE_GADO, DESCRICAO, PESO_INICIAL, PESO_FINAL, ATIVO) VALUES "
+                       "(1, 1, 1, 'A', 0.5, 180.1, 1), (2, 1, 1, 'B', 180.101, 200.11, 1), (3, 1, 1, 'C', 7, 8, 1)"_s);
+    TestDatabase::exec(u"INSERT INTO VELOR_PEC.LOTE_ABATE (ID_LOTE_ABATE, SEQUENCIA, DATA) VALUES "
+                       "(1, 1, '2025-03-14 00:00:00'), (2, 2, '2025-04-01 00:00:00'), (3, 3, '2024-03-14 00:00:00')"_s);
+    const QString classes = u"SELECT ID_CLASSIFICACAO_PESAGEM AS \"Código\", PESO_INICIAL AS \"De\", "
+                            "PESO_FINAL AS \"Até\" FROM VELOR_PEC.CLASSIFICACAO_PESAGEM"_s;
+    const QString lots = u"SELECT ID_LOTE_ABATE AS \"Código\", DATA AS \"Data\" FROM VELOR_PEC.LOTE_ABATE"_s;
+    Query q(m_db);
+    for (const auto &[sql, column, op, word, expected] :
+         {std::tuple{classes, u"De"_s, SearchOperator::StartsWith, u"0.5"_s, QList<double>{1}},
+          std::tuple{classes, u"Até"_s, SearchOperator::Contains, u"0.1"_s, QList<double>{1, 2}},
+          std::tuple{classes, u"Até"_s, SearchOperator::Contains, u".11"_s, QList<double>{2}},
+          std::tuple{lots, u"Data"_s, SearchOperator::StartsWith, u"2025-03"_s, QList<double>{1}},
+          std::tuple{lots, u"Data"_s, SearchOperator::Contains, u"-03-14"_s, QList<double>{1, 3}}}) {
+        const auto condition = conditionOn(m_db, sql, column, SearchCase::Upper, op, word);
+        q.setSql(SearchStatement::withCondition(SearchStatement::wrap(sql, u"Código"_s), condition.line));
         q.setParam(SearchStatement::parameterName(), condition.value);
         q.open();
         QCOMPARE(codes(q), expected);
@@ -367,7 +432,7 @@ void TestSearchStatement::searchKeepsTheSort()
     fillEntities();
     Query q(m_db);
     QStringList lines = SearchStatement::withOrder(SearchStatement::wrap(callerSql), u"Cidade"_s);
-    const auto condition = SearchStatement::condition(u"Nome"_s, SearchCase::Upper, SearchOperator::Contains, u"j"_s);
+    const auto condition = conditionOn(m_db, callerSql, u"Nome"_s, SearchCase::Upper, SearchOperator::Contains, u"j"_s);
     lines = SearchStatement::withCondition(lines, condition.line);
     q.setSql(lines);
     q.setParam(SearchStatement::parameterName(), condition.value);
