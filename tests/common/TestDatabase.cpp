@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "BindShapeCheck.h"
+
 #include "erp/ErpDatabase.h"
 #include "platform/db/SentStatements.h"
 
@@ -74,6 +76,20 @@ void TestDatabase::refuseStatementsOutsideTheirTransaction()
         });
 }
 
+void TestDatabase::refuseWhatOracleRefuses()
+{
+    static const BindShapeCheck sqlite(OracleSchema::shipped(), true);
+    static const BindShapeCheck other(OracleSchema::shipped(), false);
+    static const SentStatements::Listening listening(
+        [](const QSqlDatabase &db, const SentStatements::Statement &statement) {
+            const BindShapeCheck &check = db.driverName().startsWith(QLatin1String("QSQLITE")) ? sqlite : other;
+            const QStringList problems = check.problems(statement.sql, statement.values);
+            if (!problems.isEmpty())
+                qFatal("Oracle would not take what is bound to\n%s\n%s", qPrintable(statement.sql),
+                       qPrintable(problems.join(QLatin1Char('\n'))));
+        });
+}
+
 namespace {
 
 QSqlDatabase openOnce()
@@ -93,6 +109,7 @@ QSqlDatabase openOnce()
             db = erp::openSqlite(TestDatabase::connectionName(), QString());
         }
         erp::createSchema(db);
+        TestDatabase::refuseWhatOracleRefuses();
         return db;
     } catch (const std::exception &e) {
         qFatal("cannot open the test database: %s", e.what());

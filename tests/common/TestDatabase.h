@@ -36,4 +36,8 @@ public:
     // it was prepared outside one, or the other way round (on Oracle the first commits the
     // transaction early, the second never commits).
     static void refuseStatementsOutsideTheirTransaction();
+
+    // Ends the program at the first value bound that would not fit its column on Oracle, or that
+    // Oracle would compare otherwise (BindShapeCheck). Every program on the database runs with it.
+    static void refuseWhatOracleRefuses();
 };

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void init();
     void importsFile();
     void writeProgressMovesInChunks();
+    void largeFileKeptWhole();
     void reclassification_data();
     void reclassification();
     void refusedRuns_data();
@@ -142,6 +143,20 @@ void tst_ImportRun::importsFile()
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.LOTE_ABATE_ARQUIVO"_s).toInt(), 1);
     QCOMPARE(value(u"SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(),
              threeAnimals.join(u"\r\n"_s) + u"\r\n"_s);
+}
+
+// The lot keeps a file of more than 64 KB whole (long lines, the length in a field the
+// configuration does not read): on Oracle its column is a CLOB, which takes the text the driver
+// sends as a LONG (the bind-shape check holds the value against that column).
+void tst_ImportRun::largeFileKeptWhole()
+{
+    QStringList lines;
+    for (const QString &line : threeAnimals)
+        lines << (line.trimmed().isEmpty() ? line : line + u";"_s + u"observação "_s.repeated(1200));
+    const QString text = ImportRun::fileText(lines);
+    QVERIFY(text.toUtf8().size() > 64 * 1024);
+    QCOMPARE(ImportRun(TDataModule_Library::database(), m_lot).run(lines), 3);
+    QCOMPARE(value(u"SELECT ARQUIVO FROM VELOR_PEC.LOTE_ABATE_ARQUIVO WHERE ID_LOTE_ABATE = 1"_s).toString(), text);
 }
 
 // A file of thousands of lines moves the bar while its rows are written, not 0, half, full.
