@@ -78,7 +78,7 @@ void TestOracleSchema::followsTheStandIn()
         QStringList declared;
         for (const OracleSchema::Column &c : oracle.columns(name))
             declared.append(c.name + u' ' + c.type);
-        QCOMPARE(declared, columns);
+        QCOMPARE(name + u": "_s + declared.join(u", "_s), name + u": "_s + columns.join(u", "_s));
     }
     QCOMPARE(oracle.tables(), standInNames);
     // The imported file's text is a large object there.
