@@ -29,40 +29,63 @@
         <translation> for the Age </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="99"/>
+        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="110"/>
         <source>Atenção! É necessário Configurar o &quot;de para&quot;</source>
         <translation>Attention! The &quot;de para&quot; mapping must be configured</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="100"/>
+        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="111"/>
         <source> em Fornecedor Integração </source>
         <translation> in Supplier Integration </translation>
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="19"/>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="21"/>
+        <source>Linha %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="26"/>
+        <source>Linhas %1</source>
+        <translation>Lines %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="28"/>
+        <source>e mais %1</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
     <name>ImportCheckListDialog</name>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="18"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="20"/>
         <source>Verificação do Arquivo</source>
         <translation>File Check</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="27"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="35"/>
         <source>&amp;Copiar</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="28"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="36"/>
         <source>&amp;Salvar...</source>
         <translation>&amp;Save...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="31"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="39"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="48"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="62"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
@@ -98,45 +121,80 @@
 <context>
     <name>ImportFileCheck</name>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="31"/>
-        <source>Arquivo</source>
-        <translation>File</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="71"/>
+        <source>… e mais %1 problema(s), não listados.</source>
+        <translation>… and %1 more problem(s), not listed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="33"/>
-        <source>Linha %1</source>
-        <translation>Line %1</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="77"/>
+        <source>%1 problema(s)</source>
+        <translation>%1 problem(s)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="35"/>
-        <source>Linhas %1</source>
-        <translation>Lines %1</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="79"/>
+        <source>%1 aviso(s)</source>
+        <translation>%1 warning(s)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="82"/>
+        <source>nenhuma carcaça seria importada</source>
+        <translation>no carcass would be imported</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="83"/>
+        <source>nenhuma carcaça seria importada no lote %1</source>
+        <translation>no carcass would be imported into lot %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="85"/>
+        <source>%1 carcaça(s) seriam importadas</source>
+        <translation>%1 carcass(es) would be imported</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="86"/>
+        <source>%1 carcaça(s) seriam importadas no lote %2</source>
+        <translation>%1 carcass(es) would be imported into lot %2</translation>
     </message>
 </context>
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="29"/>
-        <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
-        <translation>Line %1: the value of &quot;%2&quot; is missing; it was neither imported from the file nor configured as a default.</translation>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="32"/>
+        <source>o valor não foi importado do arquivo nem configurado como padrão.</source>
+        <translation>the value was neither imported from the file nor configured as a default.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="47"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="50"/>
         <source>Linha %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="192"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="208"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>Attention! The file contains no weighing line. Nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="256"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
-        <translation>Weighing Class not registered for the selected company.</translation>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="220"/>
+        <source>Aviso: a Sequência Abate %1 tem uma linha só; a segunda meia carcaça fica com peso 0.</source>
+        <translation>Warning: Slaughter Sequence %1 has a single line; the second half carcass gets weight 0.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="270"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
+        <source>Atenção! A Sequência Abate %1 está em mais de uma linha, e o layout lê os dois pesos de cada linha: uma linha por animal.</source>
+        <translation>Attention! Slaughter Sequence %1 is on more than one line, and the layout reads both weights from each line: one line per animal.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="260"/>
+        <source>Atenção! A Sequência Abate %1 está em mais de duas linhas, e o layout lê um peso de cada linha: duas linhas por animal.</source>
+        <translation>Attention! Slaughter Sequence %1 is on more than two lines, and the layout reads one weight from each line: two lines per animal.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="303"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = %1 kg.</source>
+        <translation>Weighing Class not registered for the selected company: Weight 1 + Weight 2 = %1 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="318"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>Operation not allowed! The number of animals Imported(%1) differs from the quantity of the Lot (%2)</translation>
     </message>
@@ -419,120 +477,120 @@
 <context>
     <name>WeighingFileReader</name>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="38"/>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="97"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="39"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="99"/>
         <source>Atenção! Arquivo inválido! O conteúdo não está na codificação %1 indicada no início do arquivo.</source>
         <translation>Attention! Invalid file! The content is not in the %1 encoding given at the start of the file.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="77"/>
-        <source>Linha %1: &quot;%2&quot; não é um número válido.</source>
-        <translation>Line %1: &quot;%2&quot; is not a valid number.</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="106"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="108"/>
         <source>Atenção! Arquivo inválido! O arquivo contém caracteres nulos.</source>
         <translation>Attention! Invalid file! The file contains null characters.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="114"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="116"/>
         <source>Atenção! Não foi possível ler o arquivo %1: %2</source>
         <translation>Attention! The file %1 could not be read: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="130"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="132"/>
         <source>Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.</source>
         <translation>Attention! Invalid file! Expected %1, found %2 columns in the line.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="139"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="141"/>
         <source>Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.</source>
         <translation>Attention! Invalid CSV file! Expected %1, found %2 fields.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="215"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="225"/>
         <source>Atenção! Campo %1 inválido</source>
         <translation>Attention! The field %1 is invalid</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="303"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="312"/>
         <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>Attention! Slaughter Date not found in the file, check the import settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="306"/>
-        <source>Linha %1: &quot;%2&quot; não é uma data válida.</source>
-        <translation>Line %1: &quot;%2&quot; is not a valid date.</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="308"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="317"/>
         <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
         <translation>Attention! The Imported Slaughter Date %1 differs from the Slaughter Date of the selected Lot %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="316"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="325"/>
         <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>Attention! Slaughter Lot not found in the file, check the import settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="319"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="328"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>Attention! The imported lot number %1 differs from the selected Lot %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Sequência Abate</source>
         <translation>Slaughter Sequence</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="79"/>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Gênero</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Idade</source>
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Peso 1</source>
         <translation>Weight 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Peso 2</source>
         <translation>Weight 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="245"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="254"/>
         <source>Lote Abate</source>
         <translation>Slaughter Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="245"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="254"/>
         <source>Animal Selecionado</source>
         <translation>Selected Animal</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="315"/>
+        <source>&quot;%1&quot; não é uma data válida.</source>
+        <translation>&quot;%1&quot; is not a valid date.</translation>
     </message>
 </context>
 </TS>

@@ -29,40 +29,63 @@
         <translation> para la Edad </translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="99"/>
+        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="110"/>
         <source>Atenção! É necessário Configurar o &quot;de para&quot;</source>
         <translation>¡Atención! Es necesario configurar el &quot;de para&quot;</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="100"/>
+        <location filename="../src/carcass/importing/DeParaMappings.cpp" line="111"/>
         <source> em Fornecedor Integração </source>
         <translation> en Proveedor Integración </translation>
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="19"/>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="21"/>
+        <source>Linha %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="26"/>
+        <source>Linhas %1</source>
+        <translation>Líneas %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/FileProblem.cpp" line="28"/>
+        <source>e mais %1</source>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
     <name>ImportCheckListDialog</name>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="18"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="20"/>
         <source>Verificação do Arquivo</source>
         <translation>Verificación del Archivo</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="27"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="35"/>
         <source>&amp;Copiar</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="28"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="36"/>
         <source>&amp;Salvar...</source>
         <translation>&amp;Guardar...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="31"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="39"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="48"/>
+        <location filename="../src/carcass/importing/ImportCheckListDialog.cpp" line="62"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
@@ -98,45 +121,80 @@
 <context>
     <name>ImportFileCheck</name>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="31"/>
-        <source>Arquivo</source>
-        <translation>Archivo</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="71"/>
+        <source>… e mais %1 problema(s), não listados.</source>
+        <translation>… y %1 problema(s) más, no listados.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="33"/>
-        <source>Linha %1</source>
-        <translation>Línea %1</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="77"/>
+        <source>%1 problema(s)</source>
+        <translation>%1 problema(s)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="35"/>
-        <source>Linhas %1</source>
-        <translation>Líneas %1</translation>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="79"/>
+        <source>%1 aviso(s)</source>
+        <translation>%1 aviso(s)</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="82"/>
+        <source>nenhuma carcaça seria importada</source>
+        <translation>no se importaría ningún canal</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="83"/>
+        <source>nenhuma carcaça seria importada no lote %1</source>
+        <translation>no se importaría ningún canal en el lote %1</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="85"/>
+        <source>%1 carcaça(s) seriam importadas</source>
+        <translation>%1 canal(es) se importarían</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportFileCheck.cpp" line="86"/>
+        <source>%1 carcaça(s) seriam importadas no lote %2</source>
+        <translation>%1 canal(es) se importarían en el lote %2</translation>
     </message>
 </context>
 <context>
     <name>ImportRun</name>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="29"/>
-        <source>Linha %1: falta o valor de &quot;%2&quot;, que não foi importado do arquivo nem configurado como padrão.</source>
-        <translation>Línea %1: falta el valor de &quot;%2&quot;, que no se importó del archivo ni se configuró como predeterminado.</translation>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="32"/>
+        <source>o valor não foi importado do arquivo nem configurado como padrão.</source>
+        <translation>el valor no se importó del archivo ni se configuró como predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="47"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="50"/>
         <source>Linha %1: %2</source>
         <translation>Línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="192"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="208"/>
         <source>Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado.</source>
         <translation>¡Atención! El archivo no contiene ninguna línea de pesaje. No se importó nada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="256"/>
-        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
-        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="220"/>
+        <source>Aviso: a Sequência Abate %1 tem uma linha só; a segunda meia carcaça fica com peso 0.</source>
+        <translation>Aviso: la Secuencia Faena %1 tiene una sola línea; la segunda media canal queda con peso 0.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/ImportRun.cpp" line="270"/>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="258"/>
+        <source>Atenção! A Sequência Abate %1 está em mais de uma linha, e o layout lê os dois pesos de cada linha: uma linha por animal.</source>
+        <translation>¡Atención! La Secuencia Faena %1 está en más de una línea, y el diseño lee los dos pesos de cada línea: una línea por animal.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="260"/>
+        <source>Atenção! A Sequência Abate %1 está em mais de duas linhas, e o layout lê um peso de cada linha: duas linhas por animal.</source>
+        <translation>¡Atención! La Secuencia Faena %1 está en más de dos líneas, y el diseño lee un peso de cada línea: dos líneas por animal.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="303"/>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = %1 kg.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: Peso 1 + Peso 2 = %1 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/ImportRun.cpp" line="318"/>
         <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
         <translation>¡Operación no permitida! La cantidad de animales Importada(%1) es diferente de la cantidad del Lote (%2)</translation>
     </message>
@@ -419,120 +477,120 @@
 <context>
     <name>WeighingFileReader</name>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="38"/>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="97"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="39"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="99"/>
         <source>Atenção! Arquivo inválido! O conteúdo não está na codificação %1 indicada no início do arquivo.</source>
         <translation>¡Atención! ¡Archivo inválido! El contenido no está en la codificación %1 indicada al inicio del archivo.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="77"/>
-        <source>Linha %1: &quot;%2&quot; não é um número válido.</source>
-        <translation>Línea %1: &quot;%2&quot; no es un número válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="106"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="108"/>
         <source>Atenção! Arquivo inválido! O arquivo contém caracteres nulos.</source>
         <translation>¡Atención! ¡Archivo inválido! El archivo contiene caracteres nulos.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="114"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="116"/>
         <source>Atenção! Não foi possível ler o arquivo %1: %2</source>
         <translation>¡Atención! No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="130"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="132"/>
         <source>Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.</source>
         <translation>¡Atención! ¡Archivo inválido! Esperado %1, encontrado %2 columnas en la línea.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="139"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="141"/>
         <source>Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.</source>
         <translation>¡Atención! ¡Archivo CSV inválido! Esperado %1, encontrado %2 campos.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="215"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="225"/>
         <source>Atenção! Campo %1 inválido</source>
         <translation>¡Atención! El campo %1 no es válido</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="303"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="312"/>
         <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>¡Atención! Fecha de Faena no encontrada en el archivo, verifique la configuración de importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="306"/>
-        <source>Linha %1: &quot;%2&quot; não é uma data válida.</source>
-        <translation>Línea %1: &quot;%2&quot; no es una fecha válida.</translation>
-    </message>
-    <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="308"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="317"/>
         <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
         <translation>¡Atención! La Fecha de Faena Importada %1 es diferente de la Fecha de Faena del Lote seleccionado %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="316"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="325"/>
         <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
         <translation>¡Atención! Lote de Faena no encontrado en el archivo, verifique la configuración de importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="319"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="328"/>
         <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
         <translation>¡Atención! El número del lote importado %1 es diferente del Lote seleccionado %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Sequência Abate</source>
         <translation>Secuencia Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="79"/>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Gênero</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="242"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="243"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="252"/>
         <source>Idade</source>
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Peso 1</source>
         <translation>Peso 1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Peso 2</source>
         <translation>Peso 2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="244"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="253"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="245"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="254"/>
         <source>Lote Abate</source>
         <translation>Lote Faena</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="245"/>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="254"/>
         <source>Animal Selecionado</source>
         <translation>Animal Seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="315"/>
+        <source>&quot;%1&quot; não é uma data válida.</source>
+        <translation>&quot;%1&quot; no es una fecha válida.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>FileImport</name>
     <message>
         <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="159"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="161"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>the file&apos;s lot could not be told: %1</translation>
     </message>
@@ -15,7 +15,12 @@
         <translation>duplicate: this file was already imported into lot %1 (%2); it was not imported again</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="140"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="136"/>
+        <source>interrompido antes do fim da leitura; o arquivo fica na pasta</source>
+        <translation>stopped before the end of the reading; the file stays in the folder</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="142"/>
         <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
         <translation>the database did not answer in time (up to %1 s per statement, %2 s per lock): %3</translation>
     </message>
@@ -203,37 +208,37 @@ file: %4
         <translation>%1; it stays in the folder and is not imported</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="216"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="221"/>
         <source>%1: banco de dados indisponível (tentativa %2): %3; o arquivo espera, nova tentativa em %4 s</source>
         <translation>%1: database unavailable (attempt %2): %3; the file waits, next attempt in %4 s</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="225"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="230"/>
         <source>banco de dados disponível de novo depois de %1 tentativa(s)</source>
         <translation>database available again after %1 attempt(s)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="241"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="246"/>
         <source>o arquivo mudou depois de lido (%1 bytes lidos, %2 agora): posto de lado, não é importado de novo</source>
         <translation>the file changed after it was read (%1 bytes read, %2 now): set aside, it is not imported again</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="252"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="257"/>
         <source>%1: %2; o arquivo fica na pasta até mudar (%3)</source>
         <translation>%1: %2; the file stays in the folder until it changes (%3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="256"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="261"/>
         <source>%1: importado (%2): %3</source>
         <translation>%1: imported (%2): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="258"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="263"/>
         <source>%1: importado e posto de lado (%2): %3</source>
         <translation>%1: imported and set aside (%2): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="260"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="265"/>
         <source>%1: recusado (%2): %3</source>
         <translation>%1: refused (%2): %3</translation>
     </message>
@@ -254,19 +259,19 @@ file: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="166"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, company %3)</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>lote %1 não encontrado</source>
         <translation>lot %1 not found</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="98"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="172"/>
         <source>o lote %1 está encerrado</source>
         <translation>lot %1 is closed</translation>
     </message>
@@ -287,23 +292,17 @@ file: %4
         <translation>lot sheet written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="169"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="194"/>
-        <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
-        <translation>%1 problem(s); %2 carcass(es) would be imported into lot %3</translation>
-    </message>
-    <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="180"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
         <source>gravando</source>
         <translation>writing</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="180"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
         <source>lendo</source>
         <translation>reading</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="195"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="190"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 carcass(es) imported into lot %2</translation>

@@ -5,7 +5,7 @@
     <name>FileImport</name>
     <message>
         <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="159"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="161"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>no fue posible saber el lote del archivo: %1</translation>
     </message>
@@ -15,7 +15,12 @@
         <translation>duplicado: este archivo ya fue importado en el lote %1 (%2); no se importó de nuevo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="140"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="136"/>
+        <source>interrompido antes do fim da leitura; o arquivo fica na pasta</source>
+        <translation>interrumpido antes del fin de la lectura; el archivo queda en la carpeta</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/FileImport.cpp" line="142"/>
         <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
         <translation>la base de datos no respondió a tiempo (hasta %1 s por comando, %2 s por bloqueo): %3</translation>
     </message>
@@ -203,37 +208,37 @@ archivo: %4
         <translation>%1; queda en la carpeta y no se importa</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="216"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="221"/>
         <source>%1: banco de dados indisponível (tentativa %2): %3; o arquivo espera, nova tentativa em %4 s</source>
         <translation>%1: base de datos no disponible (intento %2): %3; el archivo espera, nuevo intento en %4 s</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="225"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="230"/>
         <source>banco de dados disponível de novo depois de %1 tentativa(s)</source>
         <translation>base de datos disponible de nuevo después de %1 intento(s)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="241"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="246"/>
         <source>o arquivo mudou depois de lido (%1 bytes lidos, %2 agora): posto de lado, não é importado de novo</source>
         <translation>el archivo cambió después de leído (%1 bytes leídos, %2 ahora): apartado, no se importa de nuevo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="252"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="257"/>
         <source>%1: %2; o arquivo fica na pasta até mudar (%3)</source>
         <translation>%1: %2; el archivo queda en la carpeta hasta que cambie (%3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="256"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="261"/>
         <source>%1: importado (%2): %3</source>
         <translation>%1: importado (%2): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="258"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="263"/>
         <source>%1: importado e posto de lado (%2): %3</source>
         <translation>%1: importado y apartado (%2): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FolderWatcher.cpp" line="260"/>
+        <location filename="../tools/velor-import/FolderWatcher.cpp" line="265"/>
         <source>%1: recusado (%2): %3</source>
         <translation>%1: rechazado (%2): %3</translation>
     </message>
@@ -254,19 +259,19 @@ archivo: %4
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="166"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
         <location filename="../tools/velor-import/ImportCommand.cpp" line="98"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="172"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
@@ -287,23 +292,17 @@ archivo: %4
         <translation>ficha del lote grabada en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="169"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="194"/>
-        <source>%1 problema(s); %2 carcaça(s) seriam importadas no lote %3</source>
-        <translation>%1 problema(s); %2 canal(es) se importarían en el lote %3</translation>
-    </message>
-    <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="180"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
         <source>gravando</source>
         <translation>grabando</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="180"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
         <source>lendo</source>
         <translation>leyendo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="195"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="190"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>

@@ -229,11 +229,14 @@ void tst_ImportRun::refusedRuns_data()
         << QStringList{u"1;1;A;100;"_s, u"2;1;A;100;"_s, u"3;7;A;100;"_s} << 0 << 0
         << u"Atenção! Campo Gênero inválido\rAtenção! É necessário Configurar o \"de para\" para o Gênero/Espécie 7 em "
            "Fornecedor Integração "_s;
-    QTest::newRow("empty weight") << QStringList{u"1;1;A;;"_s} << 0 << 0 << u"Linha 1: \"\" não é um número válido."_s;
+    QTest::newRow("empty weight") << QStringList{u"1;1;A;;"_s} << 0 << 0
+                                  << u"Linha 1 [Peso 1]: \"\" não é um número válido."_s;
     QTest::newRow("sequence not a number") << QStringList{u"1;1;A;100;"_s, u"x1;1;A;100;"_s} << 0 << 0
-                                           << u"Linha 2: \"x1\" não é um número válido."_s;
-    QTest::newRow("no class for the weight") << QStringList{u"1;1;A;600;"_s} << 0 << 0
-                                             << u"Classificação Pesagem não cadastrada para a empresa selecionada."_s;
+                                           << u"Linha 2 [Sequência Abate]: \"x1\" não é um número válido."_s;
+    // The line and the weight tell a weight the scale cannot have from a class not set up.
+    QTest::newRow("no class for the weight")
+        << QStringList{u"1;1;A;100;"_s, u"2;1;A;600;"_s} << 0 << 0
+        << u"Linha 2: Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 600,00 kg."_s;
     QTest::newRow("no weighing line") << QStringList{u""_s, u"  "_s} << 0 << 0
                                       << u"Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."_s;
     // A weight is never below 0, in a file as anywhere else.
@@ -548,7 +551,9 @@ void tst_ImportRun::checkThroughWindow()
     QVERIFY2(listed.at(1).startsWith(u"Linha 3: "_s), qPrintable(listed.at(1)));
     QFile savedList(saved.filePath(u"check.txt"_s));
     QVERIFY(savedList.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(savedList.readAll()), listed.join(u'\n') + u'\n');
+    // The list and its summary: nothing would be imported.
+    QCOMPARE(QString::fromUtf8(savedList.readAll()),
+             listed.join(u'\n') + u"\n2 problema(s); nenhuma carcaça seria importada\n"_s);
     QVERIFY2(m_env->dialogs->texts().last().startsWith(u"Não foi possível gravar o arquivo "_s),
              qPrintable(m_env->dialogs->texts().join(u'|')));
     QCOMPARE(value(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM"_s).toInt(), 0);
@@ -592,7 +597,7 @@ void tst_ImportRun::dialogAtTheKeyboard()
 void tst_ImportRun::checkListWrapsLongLines()
 {
     const QString problem = u"Linha 7 [Gênero]: "_s + QStringList(40, u"sem de para: 99"_s).join(u", "_s);
-    ImportCheckListDialog dialog(problem, nullptr);
+    ImportCheckListDialog dialog(problem, u"1 problema(s); nenhuma carcaça seria importada"_s, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.list->horizontalScrollBar()->maximum(), 0);

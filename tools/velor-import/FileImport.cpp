@@ -132,6 +132,8 @@ FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes
         dataModule->Database1->attach(db);
         dataModule->SetEmpresa(company);
         return importInto(db, company, *named, QFileInfo(path).fileName(), lines);
+    } catch (const ImportStopped &) {
+        return outcome(Outcome::Stopped, tr("interrompido antes do fim da leitura; o arquivo fica na pasta"));
     } catch (const DatabaseError &e) {
         // A lost connection, a lock waited for too long, a busy or slow database leave the file
         // for the database's return; anything else the database refuses would be refused again.
@@ -176,6 +178,7 @@ FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, 
 
     ImportRun importRun(db, lot);
     importRun.fileName = fileName;
+    importRun.cancelled = m_settings.stopRequested;
     int written = 0;
     try {
         written = importRun.run(lines);
@@ -190,14 +193,11 @@ FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, 
             return outcome(Outcome::Refused, e.message());
         // The import stops at the first problem; the person who fixes the file wants them all.
         ImportFileCheck check(db, lot);
-        const QList<ImportFileCheck::Entry> entries = check.run(lines);
-        const QString summary = ImportCommand::tr("%1 problema(s); %2 carcaça(s) seriam importadas no lote %3")
-                                    .arg(entries.size())
-                                    .arg(check.carcasses())
-                                    .arg(lotName);
+        check.cancelled = m_settings.stopRequested;
+        check.run(lines);
+        const QString summary = check.summary(lotName);
         return outcome(Outcome::Refused, QStringLiteral("%1 (%2)").arg(e.message(), summary),
-                       e.message() + QStringLiteral("\n\n") + ImportFileCheck::text(entries) + QLatin1Char('\n')
-                           + summary);
+                       e.message() + QStringLiteral("\n\n") + check.text() + QLatin1Char('\n') + summary);
     }
     return outcome(Outcome::Imported,
                    ImportCommand::tr("%1 carcaça(s) importada(s) no lote %2").arg(written).arg(lotName));

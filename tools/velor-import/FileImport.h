@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One file of a watched folder through the import the dialog runs: which lot (from the name, or
 // from the file's own "Data Abate" and "Lote Abate" fields), whether that text was already
 // imported there, then the import itself, with the file check's whole list when it refuses the
@@ -28,6 +30,8 @@ public:
         qint64 connectMs = 10000;
         qint64 statementMs = 60000;
         qint64 lockMs = 30000;
+        // Asked between two lines of a file being read: true leaves the file as it is.
+        std::function<bool()> stopRequested;
     };
 
     struct Outcome
@@ -36,6 +40,7 @@ public:
             Imported,
             Refused,      // set aside for good: a person has to look at it
             DatabaseAway, // nothing happened; the file waits for the database (gone, busy, slow)
+            Stopped,      // nothing happened; the process is asked to end
         };
         Kind kind = Refused;
         QString event; // one line for the journal

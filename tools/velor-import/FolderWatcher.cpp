@@ -209,6 +209,11 @@ void FolderWatcher::takeNext()
         break;
     }
 
+    if (outcome.kind == FileImport::Outcome::Stopped) {
+        event(JournalText::quoted(name) + QStringLiteral(": ") + outcome.event);
+        stop();
+        return;
+    }
     if (outcome.kind == FileImport::Outcome::DatabaseAway) {
         ++m_attempt;
         const qint64 delay =

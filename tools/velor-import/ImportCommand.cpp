@@ -164,15 +164,10 @@ int ImportCommand::importFile(const QSqlDatabase &db, const ImportRun::Lot &lot,
         } catch (const Error &e) {
             return fail(DatabaseUnreachable, e.message());
         }
-        for (const ImportFileCheck::Entry &entry : entries)
-            m_out << ImportFileCheck::line(entry) << '\n';
-        m_out << "velor-import: "
-              << tr("%1 problema(s); %2 carcaça(s) seriam importadas no lote %3")
-                     .arg(entries.size())
-                     .arg(check.carcasses())
-                     .arg(lotName)
-              << Qt::endl;
-        return entries.isEmpty() ? Ok : FileRefused;
+        if (!entries.isEmpty())
+            m_out << check.text() << '\n';
+        m_out << "velor-import: " << check.summary(lotName) << Qt::endl;
+        return check.problems() == 0 ? Ok : FileRefused;
     }
 
     ImportRun importRun(db, lot);

@@ -99,6 +99,8 @@ int WatchCommand::run(const QStringList &arguments, LanguageDispatcher &texts)
     const QtMessageHandler previousHandler = qInstallMessageHandler(journalMessage);
     const auto restoreHandler = qScopeGuard([previousHandler] { qInstallMessageHandler(previousHandler); });
     TerminationSignal termination;
+    // The event loop waits for the file being read: the read asks between two lines.
+    importSettings.stopRequested = [&termination] { return termination.isPending(); };
     FolderWatcher watcher(watchSettings, FileImport(importSettings), m_err);
     bool terminate = false;
     QObject::connect(&termination, &TerminationSignal::received, &watcher, [&] {

@@ -92,12 +92,23 @@ DeParaMappings DeParaMappings::load(const QSqlDatabase &db, double codigoFornece
 
 QVariant DeParaMappings::translate(WeighingFileReader::Coded field, const QString &fileCode) const
 {
-    const QString k = key(field, field == Coded::Tipificacao ? numericKey(fileCode) : fileCode);
-    const auto it = m_codes.constFind(k);
-    if (it != m_codes.constEnd())
-        return *it;
-    throw UserError(tr("Atenção! É necessário Configurar o \"de para\"") + wording(field) + fileCode
-                    + tr(" em Fornecedor Integração "));
+    if (const std::optional<QVariant> code = find(field, fileCode))
+        return *code;
+    throw UserError(missingText(field, fileCode));
+}
+
+std::optional<QVariant> DeParaMappings::find(WeighingFileReader::Coded field, const QString &fileCode) const
+{
+    const auto it = m_codes.constFind(key(field, field == Coded::Tipificacao ? numericKey(fileCode) : fileCode));
+    if (it == m_codes.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString DeParaMappings::missingText(WeighingFileReader::Coded field, const QString &fileCode)
+{
+    return tr("Atenção! É necessário Configurar o \"de para\"") + wording(field) + fileCode
+        + tr(" em Fornecedor Integração ");
 }
 
 QString DeParaMappings::key(WeighingFileReader::Coded field, const QString &fileCode)

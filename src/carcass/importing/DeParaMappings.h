@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // The supplier's "de para" mappings of the five coded fields, read in one statement and kept
 // for the run: a file of a thousand animals would otherwise ask the database five times a line.
 // The first row the database lists for a code wins, as a look-up of that code would find it.
@@ -22,6 +24,9 @@ public:
     // The system code, or throws UserError with the no-mapping message. The file code is
     // compared as the text read, except the carcass typification, compared as a number.
     QVariant translate(WeighingFileReader::Coded field, const QString &fileCode) const;
+    // The same without a refusal: a check of a whole file meets an unmapped code on every line.
+    std::optional<QVariant> find(WeighingFileReader::Coded field, const QString &fileCode) const;
+    static QString missingText(WeighingFileReader::Coded field, const QString &fileCode);
 
 private:
     static QString key(WeighingFileReader::Coded field, const QString &fileCode);

@@ -5,6 +5,7 @@
 #include "carcass/common/NegativeWeight.h"
 #include "carcass/common/NumberText.h"
 #include "carcass/importing/DeParaMappings.h"
+#include "carcass/importing/FileProblem.h"
 #include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportReclassification.h"
 #include "carcass/importing/ImportSettings.h"
@@ -15,6 +16,7 @@
 
 #include "session/DatabaseHelpers.h"
 #include "platform/Errors.h"
+#include "platform/SessionLocale.h"
 #include "platform/db/BulkInsert.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/Transaction.h"
@@ -26,27 +28,27 @@ namespace {
 // A value the carcass needs that neither the line nor the configuration gave.
 [[noreturn]] void missing(const QString &field, int lineNumber)
 {
-    throw UserError(ImportRun::tr("Linha %1: falta o valor de \"%2\", que não foi importado do arquivo nem "
-                                  "configurado como padrão.")
-                        .arg(lineNumber)
-                        .arg(WeighingFileReader::fieldCaption(field)));
+    throw FileProblem({lineNumber}, WeighingFileReader::fieldCaption(field),
+                      ImportRun::tr("o valor não foi importado do arquivo nem configurado como padrão."));
 }
 
 double required(const QVariant &value, const QString &field, int lineNumber)
 {
     if (value.isNull())
         missing(field, lineNumber);
-    return WeighingFileReader::toNumber(value, lineNumber);
+    return WeighingFileReader::toNumber(value, lineNumber, field);
 }
 
 // A weight of the file: never below 0, as in every other way a weight comes in.
 Decimal weight(const QVariant &value, const QString &field, int lineNumber)
 {
-    const Decimal peso = WeighingFileReader::toWeight(value, lineNumber);
-    if (NegativeWeight::is(peso))
-        throw UserError(ImportRun::tr("Linha %1: %2")
-                            .arg(lineNumber)
-                            .arg(NegativeWeight::text(WeighingFileReader::fieldCaption(field))));
+    const Decimal peso = WeighingFileReader::toWeight(value, lineNumber, field);
+    if (NegativeWeight::is(peso)) {
+        // The text names the field already: the import's refusal needs no tag.
+        const QString caption = WeighingFileReader::fieldCaption(field);
+        const QString text = NegativeWeight::text(caption);
+        throw FileProblem({lineNumber}, caption, text, ImportRun::tr("Linha %1: %2").arg(lineNumber).arg(text));
+    }
     return peso;
 }
 
@@ -61,6 +63,8 @@ Decimal optionalWeight(const QVariant &value, const QString &field, int lineNumb
 {
     return value.isNull() ? Decimal() : weight(value, field, lineNumber);
 }
+
+const QString sequenciaAbate = QStringLiteral("Sequência Abate");
 
 // Every value but the terminal name and the occurrence is bound as a number, so an empty one
 // (the default address when none is configured) is written as 0.
@@ -120,6 +124,7 @@ QString ImportRun::fileText(const QStringList &lines)
 int ImportRun::run(const QStringList &lines)
 {
     m_pending.clear();
+    m_animals.clear();
     m_problem = nullptr;
     m_writing = false;
     firstPhase(lines);
@@ -131,6 +136,7 @@ int ImportRun::run(const QStringList &lines)
 int ImportRun::check(const QStringList &lines, const std::function<void(const Problem &)> &problem)
 {
     m_pending.clear();
+    m_animals.clear();
     m_writing = false;
     m_saldoReported = false;
     m_problem = problem;
@@ -145,6 +151,9 @@ void ImportRun::checked(int lineNumber, const std::function<void()> &step)
         return step();
     try {
         step();
+    } catch (const FileProblem &e) {
+        for (const int line : e.lines())
+            m_problem({line, e.field(), e.detail()});
     } catch (const UserError &e) {
         m_problem({lineNumber, QString(), e.message()});
     }
@@ -166,56 +175,91 @@ void ImportRun::firstPhase(const QStringList &lines)
         [this, &mappings, &currentLine](WeighingFileReader::Coded field, const QString &code) {
             if (!m_problem)
                 return mappings.translate(field, code);
-            try {
-                return mappings.translate(field, code);
-            } catch (const UserError &e) {
-                m_problem({currentLine, WeighingFileReader::fieldName(field), e.message()});
-                m_lineRefused = true;
-                return QVariant();
-            }
+            if (const std::optional<QVariant> mapped = mappings.find(field, code))
+                return *mapped;
+            m_problem({currentLine, WeighingFileReader::fieldName(field), DeParaMappings::missingText(field, code)});
+            m_lineRefused = true;
+            return QVariant();
         });
+    // A layout that reads both weights from a line has one line per animal; one that reads
+    // "Peso 1" alone takes the second half's weight from the animal's second line.
+    m_linesPerAnimal = m_settings->layout.imports(QStringLiteral("Peso 2")) ? 1 : 2;
     const int count = int(lines.size());
     if (progress)
         progress(0, count);
-    std::map<double, qsizetype> bySequence;
+    int weighingLines = 0;
     for (int i = 0; i < count; ++i) {
+        if (cancelled && cancelled())
+            throw ImportStopped();
         const QString &line = lines.at(i);
         currentLine = i + 1;
-        if (!WeighingFileReader::isBlank(line))
-            checked(currentLine, [&] { readLine(reader, line, currentLine, bySequence); });
+        if (!WeighingFileReader::isBlank(line)) {
+            ++weighingLines;
+            checked(currentLine, [&] { readLine(reader, line, currentLine); });
+        }
         if (progress)
             progress(currentLine, count);
     }
-    checked(0, [this] {
+    if (m_problem && m_linesPerAnimal == 2)
+        warnSingleLines();
+    checked(0, [this, weighingLines] {
         // Nothing to import is no import: no flag, and no file stored under a lot it does not fill.
-        if (m_pending.isEmpty() && !m_problem)
+        if (weighingLines == 0)
             throw UserError(tr("Atenção! O arquivo não contém nenhuma linha de pesagem. Nada foi importado."));
+        // The animals the file names, also those a check found a problem in.
         if (m_settings->validarQuantidadeCabecas)
-            VerificaQuantidadeLote(double(m_pending.size()));
+            VerificaQuantidadeLote(double(m_animals.size()));
     });
 }
 
-void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, int lineNumber,
-                         std::map<double, qsizetype> &bySequence)
+void ImportRun::warnSingleLines()
+{
+    for (const auto &[sequencia, animal] : m_animals) {
+        if (animal.lines.size() == 1 && animal.pending >= 0)
+            m_problem({animal.lines.constFirst(), WeighingFileReader::fieldCaption(sequenciaAbate),
+                       tr("Aviso: a Sequência Abate %1 tem uma linha só; a segunda meia carcaça fica com peso 0.")
+                           .arg(NumberText::plain(sequencia)),
+                       true});
+    }
+}
+
+void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, int lineNumber)
 {
     TCarcacaPesagem record;
     m_lineRefused = false;
     reader.read(line, lineNumber, record);
+    const double sequencia = required(record.sequencia_abate, sequenciaAbate, lineNumber);
+    Animal &animal = m_animals[sequencia];
+    animal.lines.append(lineNumber);
+    if (animal.lines.size() > m_linesPerAnimal)
+        tooManyLines(sequencia, animal.lines);
     // Its unmapped codes were told; the values they left empty are no further problem.
     if (m_lineRefused)
         return;
-    const double sequencia = required(record.sequencia_abate, QStringLiteral("Sequência Abate"), lineNumber);
-    const auto found = bySequence.find(sequencia);
-    if (found != bySequence.end()) {
-        // The animal's second line: its "Peso 1" is the carcass's second weight.
-        PendingCarcass &carcass = m_pending[found->second];
-        carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
-        optionalWeight(record.peso2, QStringLiteral("Peso 2"), lineNumber);
-        classify(carcass);
-    } else {
+    if (animal.lines.size() == 1) {
         newAnimal(record, sequencia, lineNumber);
-        bySequence.emplace(sequencia, m_pending.size() - 1);
+        animal.pending = m_pending.size() - 1;
+        return;
     }
+    // The animal's first line was refused: what it would have been is not known.
+    if (animal.pending < 0)
+        return;
+    // The animal's second line: its "Peso 1" is the carcass's second weight.
+    PendingCarcass &carcass = m_pending[animal.pending];
+    carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
+    classify(carcass, animal.lines);
+}
+
+void ImportRun::tooManyLines(double sequencia, const QList<int> &lines) const
+{
+    // Told with every line of the animal when it first has one too many, then line by line.
+    const QList<int> told = lines.size() == m_linesPerAnimal + 1 ? lines : QList<int>{lines.constLast()};
+    const QString detail = m_linesPerAnimal == 1
+        ? tr("Atenção! A Sequência Abate %1 está em mais de uma linha, e o layout lê os dois pesos de cada linha: "
+             "uma linha por animal.")
+        : tr("Atenção! A Sequência Abate %1 está em mais de duas linhas, e o layout lê um peso de cada linha: "
+             "duas linhas por animal.");
+    throw FileProblem(told, WeighingFileReader::fieldCaption(sequenciaAbate), detail.arg(NumberText::plain(sequencia)));
 }
 
 void ImportRun::newAnimal(const TCarcacaPesagem &record, double sequencia, int lineNumber)
@@ -242,18 +286,22 @@ void ImportRun::newAnimal(const TCarcacaPesagem &record, double sequencia, int l
     c.idTipificacaoGado = required(record.id_tipificacao_gado, QStringLiteral("Destino"), lineNumber);
     c.peso1 = optionalWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
     c.peso2 = optionalWeight(record.peso2, QStringLiteral("Peso 2"), lineNumber);
-    classify(c);
+    classify(c, {lineNumber});
     c.idQualidadeCarcaca = required(record.id_qualidade_carcaca, QStringLiteral("Qualidade"), lineNumber);
     c.idTipificacaoCarcaca = required(record.id_tipificacao_carcaca, QStringLiteral("Tipificação"), lineNumber);
     c.idEnderecoAlmoxarifado = record.id_endereco_almoxarifado;
     m_pending.append(c);
 }
 
-void ImportRun::classify(PendingCarcass &carcass) const
+void ImportRun::classify(PendingCarcass &carcass, const QList<int> &lines) const
 {
-    const std::optional<double> id = m_classes->find(carcass.idEspecieGado, carcass.peso1 + carcass.peso2);
+    const Decimal peso = carcass.peso1 + carcass.peso2;
+    const std::optional<double> id = m_classes->find(carcass.idEspecieGado, peso);
+    // The lines and the weight tell a weight the scale cannot have from a class not set up.
     if (!id)
-        throw UserError(tr("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        throw FileProblem(lines, QString(),
+                          tr("Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = %1 kg.")
+                              .arg(SessionLocale::number(peso.rounded(2).toDouble(), 2)));
     carcass.idClassificacaoPesagem = *id;
 }
 

@@ -3,6 +3,7 @@
 #include "carcass/window/LotExhaustionCheck.h"
 
 #include "platform/Decimal.h"
+#include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <memory>
 
 struct ImportSettings;
+struct TCarcacaPesagem;
 class ImportReclassification;
 class WeightClassTable;
 
@@ -30,6 +32,11 @@ class WeightClassTable;
 // What the run reads (configuration, layout, mappings, classes, ages and species, the lot's
 // heads, keys) is read once per run, not once per line: the statements of a run are a fixed
 // number whatever the file's size.
+// A run or a check ended between two lines because the process was asked to stop.
+class ImportStopped : public Abort
+{
+};
+
 class ImportRun
 {
     Q_DECLARE_TR_FUNCTIONS(ImportRun)
@@ -78,13 +85,18 @@ public:
     std::function<void(int statement)> beforeWrite;
 
     // A problem the check found: the line (from 1; 0 for the file as a whole), the field where
-    // one is known, and the message the import would have stopped with.
+    // one is known, and what the import would have stopped with, without the where. A warning
+    // would not stop it.
     struct Problem
     {
         int line = 0;
         QString field;
         QString message;
+        bool warning = false;
     };
+
+    // Asked before each line; true ends the run or the check there with ImportStopped.
+    std::function<bool()> cancelled;
 
     // Both phases; returns the carcasses written. Any failure throws and leaves the database
     // as it was (apart from sequence values drawn).
@@ -105,13 +117,21 @@ public:
     static QString fileText(const QStringList &lines);
 
 private:
+    // The lines of one animal so far, and its carcass once its first line made one.
+    struct Animal
+    {
+        QList<int> lines;
+        qsizetype pending = -1;
+    };
+
     void firstPhase(const QStringList &lines);
-    void readLine(const class WeighingFileReader &reader, const QString &line, int lineNumber,
-                  std::map<double, qsizetype> &bySequence);
+    void readLine(const class WeighingFileReader &reader, const QString &line, int lineNumber);
+    [[noreturn]] void tooManyLines(double sequencia, const QList<int> &lines) const;
+    void warnSingleLines();
     // Runs `step`; in a check, a refusal becomes a problem of `lineNumber` and the run goes on.
     void checked(int lineNumber, const std::function<void()> &step);
-    void newAnimal(const struct TCarcacaPesagem &record, double sequencia, int lineNumber);
-    void classify(PendingCarcass &carcass) const;
+    void newAnimal(const TCarcacaPesagem &record, double sequencia, int lineNumber);
+    void classify(PendingCarcass &carcass, const QList<int> &lines) const;
     void writePhase(const QStringList &lines);
     void VerificaSaldoLote(double quantidade) const;
     void VerificaQuantidadeLote(double quantidade) const;
@@ -123,6 +143,8 @@ private:
     std::unique_ptr<WeightClassTable> m_classes;
     LotExhaustionCheck::Heads m_heads;
     QList<PendingCarcass> m_pending;
+    std::map<double, Animal> m_animals;
+    int m_linesPerAnimal = 2;
     std::function<void(const Problem &)> m_problem;
     bool m_writing = false;
     bool m_saldoReported = false;

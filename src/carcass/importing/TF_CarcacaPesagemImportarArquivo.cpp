@@ -234,7 +234,7 @@ void TF_CarcacaPesagemImportarArquivo::bVerificarClick()
         Dialogs::information(tr("Nenhum problema encontrado: %1 carcaça(s) a importar.").arg(check.carcasses()), this);
         return;
     }
-    ImportCheckListDialog list(ImportFileCheck::text(entries), this);
+    ImportCheckListDialog list(check.text(), check.summary(), this);
     list.exec();
 }
 

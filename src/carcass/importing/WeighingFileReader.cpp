@@ -2,6 +2,7 @@
 
 #include "carcass/common/NumberText.h"
 #include "carcass/common/WeighingWeight.h"
+#include "carcass/importing/FileProblem.h"
 
 #include "platform/Errors.h"
 #include "session/ShortDateFormat.h"
@@ -72,9 +73,10 @@ const QLocale &brazilian()
     return locale;
 }
 
-[[noreturn]] void notANumber(const QString &text, int lineNumber)
+[[noreturn]] void notANumber(const QString &text, int lineNumber, const QString &field)
 {
-    throw UserError(WeighingFileReader::tr("Linha %1: \"%2\" não é um número válido.").arg(lineNumber).arg(text));
+    throw FileProblem({lineNumber}, field.isEmpty() ? field : WeighingFileReader::fieldCaption(field),
+                      WeighingFileReader::tr("\"%1\" não é um número válido.").arg(text));
 }
 
 } // namespace
@@ -162,7 +164,7 @@ QString WeighingFileReader::ExtraiCampoCsv(const QString &line, int n)
     return line.mid(start);
 }
 
-double WeighingFileReader::toNumber(const QVariant &text, int lineNumber)
+double WeighingFileReader::toNumber(const QVariant &text, int lineNumber, const QString &field)
 {
     if (text.metaType().id() == QMetaType::Double || text.metaType().id() == QMetaType::LongLong
         || text.metaType().id() == QMetaType::Int)
@@ -171,18 +173,18 @@ double WeighingFileReader::toNumber(const QVariant &text, int lineNumber)
     bool ok = false;
     const double number = brazilian().toDouble(value.trimmed(), &ok);
     if (!ok || !qIsFinite(number))
-        notANumber(value, lineNumber);
+        notANumber(value, lineNumber, field);
     return number;
 }
 
-Decimal WeighingFileReader::toWeight(const QVariant &text, int lineNumber)
+Decimal WeighingFileReader::toWeight(const QVariant &text, int lineNumber, const QString &field)
 {
     const QString value = text.toString();
     QString plain = value.trimmed();
     plain.replace(QLatin1Char(','), QLatin1Char('.'));
     // One separator at most: "1.231,5" has two and is no weight.
     if (plain.count(QLatin1Char('.')) > 1)
-        notANumber(value, lineNumber);
+        notANumber(value, lineNumber, field);
     std::optional<Decimal> weight;
     try {
         weight = Decimal::fromString(plain, WeighingWeight::scale);
@@ -190,16 +192,20 @@ Decimal WeighingFileReader::toWeight(const QVariant &text, int lineNumber)
         // More digits than a weight holds: the same refusal as any other text that is no weight.
     }
     if (!weight)
-        notANumber(value, lineNumber);
+        notANumber(value, lineNumber, field);
     return *weight;
 }
 
 void WeighingFileReader::read(const QString &line, int lineNumber, TCarcacaPesagem &record) const
 {
-    if (m_layout.csv())
-        ValidaLinhaCsv(line, m_layout.quantidadeMaximaCamposCsv);
-    else
-        ValidaLinhaFixa(line, m_layout.tamanhoMaximoLinhaBloco);
+    try {
+        if (m_layout.csv())
+            ValidaLinhaCsv(line, m_layout.quantidadeMaximaCamposCsv);
+        else
+            ValidaLinhaFixa(line, m_layout.tamanhoMaximoLinhaBloco);
+    } catch (const UserError &e) {
+        throw FileProblem({lineNumber}, QString(), e.message(), e.message());
+    }
 
     record.id_especie_gado = m_defaults.especie;
     record.id_tipificacao_gado = m_defaults.tipificacaoGado;
@@ -212,8 +218,11 @@ void WeighingFileReader::read(const QString &line, int lineNumber, TCarcacaPesag
         try {
             readField(slot, line, lineNumber, record);
         } catch (const Error &e) {
-            throw UserError(tr("Atenção! Campo %1 inválido").arg(fieldCaption(slot.name)) + QLatin1Char('\r')
-                            + e.message());
+            // The check lists what is wrong under the field; the import says it under the heading.
+            const auto *problem = dynamic_cast<const FileProblem *>(&e);
+            const QString caption = fieldCaption(slot.name);
+            throw FileProblem({lineNumber}, caption, problem ? problem->detail() : e.message(),
+                              tr("Atenção! Campo %1 inválido").arg(caption) + QLatin1Char('\r') + e.message());
         }
     }
 }
@@ -303,7 +312,7 @@ QVariant WeighingFileReader::checkedDate(const QString &text, int lineNumber) co
         throw UserError(tr("Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação"));
     const QDate date = ShortDateFormat::fromText(text);
     if (!date.isValid())
-        throw UserError(tr("Linha %1: \"%2\" não é uma data válida.").arg(lineNumber).arg(text));
+        throw FileProblem({lineNumber}, QString(), tr("\"%1\" não é uma data válida.").arg(text));
     if (date != m_lot.data)
         throw UserError(tr("Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2")
                             .arg(text, ShortDateFormat::toText(m_lot.data)));

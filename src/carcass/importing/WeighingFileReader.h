@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 // Reads the files of the slaughter line's weighing system: the whole file as lines, each line
@@ -40,6 +41,11 @@ public:
         int quantidadeMaximaCamposCsv = 0;
         int tamanhoMaximoLinhaBloco = 0;
         bool csv() const { return formatoArquivo == QLatin1String("C"); }
+        // Whether a field of that name (NOME_CAMPO) is read from the lines.
+        bool imports(const QString &name) const
+        {
+            return std::any_of(fields.cbegin(), fields.cend(), [&name](const FieldSlot &f) { return f.name == name; });
+        }
     };
     // The configuration's defaults of the coded fields and the address (Null where empty).
     struct Defaults
@@ -76,15 +82,16 @@ public:
     static QString ExtraiCampoFixo(const QString &line, int first, int last);
     static QString ExtraiCampoCsv(const QString &line, int n);
 
-    // Checks the line and reads its fields into `record`, after setting the defaults.
-    // `lineNumber` (from 1, blank lines counted) names the line in conversion messages.
+    // Checks the line and reads its fields into `record`, after setting the defaults. A refusal
+    // is a FileProblem of `lineNumber` (from 1, blank lines counted), and of its field when a
+    // field's reading failed.
     void read(const QString &line, int lineNumber, TCarcacaPesagem &record) const;
 
-    // Conversions of the file's texts; a text that is not a number throws UserError naming the
-    // line and the text. Numbers are read as the Brazilian settings write them (","), weights
-    // after the reader turned "." into ",".
-    static double toNumber(const QVariant &text, int lineNumber);
-    static Decimal toWeight(const QVariant &text, int lineNumber);
+    // Conversions of the file's texts; a text that is not a number throws FileProblem naming the
+    // line, the field (NOME_CAMPO, when given) and the text. Numbers are read as the Brazilian
+    // settings write them (","), weights after the reader turned "." into ",".
+    static double toNumber(const QVariant &text, int lineNumber, const QString &field = QString());
+    static Decimal toWeight(const QVariant &text, int lineNumber, const QString &field = QString());
 
 private:
     void readField(const FieldSlot &slot, const QString &line, int lineNumber, TCarcacaPesagem &record) const;
