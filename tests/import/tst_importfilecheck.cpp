@@ -4,6 +4,7 @@
 // a large garbage file: linear in its size, a list of bounded length, and stopped between two
 // lines when asked.
 #include "ErrorMessage.h"
+#include "GarbageFile.h"
 #include "ImportFixture.h"
 #include "Keyboard.h"
 #include "TestDatabase.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include "forms/FlatSpeedButton.h"
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -53,19 +53,6 @@ QStringList storedWeighings(int idLote)
         rows << u"%1: %2/%3"_s.arg(q.value(0).toInt())
                     .arg(Decimal::fromVariant(q.value(1), 3).toString(), Decimal::fromVariant(q.value(2), 3).toString());
     return rows;
-}
-
-// Garbage as a broken transfer leaves it: text lines of any length up to about 80, ";" here and
-// there, sequences and weights that are no numbers, lines too short, nearly every one different.
-QByteArray garbage(qsizetype size, quint32 seed)
-{
-    static const char alphabet[] = "0123456789;;;.,ABCxyz -/0123456789;;;.,ABCxyz -/0123456789;;;.,\n";
-    static_assert(sizeof alphabet - 1 == 64);
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
-    for (char &c : bytes)
-        c = alphabet[static_cast<unsigned char>(c) % 64];
-    return bytes;
 }
 
 } // namespace
@@ -253,8 +240,8 @@ void tst_ImportFileCheck::largeGarbageFileInLinearTime()
         check.run(lines);
         return double(clock.nsecsElapsed()) / 1e9;
     };
-    const QStringList small = WeighingFileReader::decode(garbage(1 << 20, 1));
-    const QStringList large = WeighingFileReader::decode(garbage(4 << 20, 2));
+    const QStringList small = WeighingFileReader::decode(garbageFile(1 << 20, 1));
+    const QStringList large = WeighingFileReader::decode(garbageFile(4 << 20, 2));
     ImportFileCheck smallCheck(TDataModule_Library::database(), target);
     ImportFileCheck largeCheck(TDataModule_Library::database(), target);
     // The better of two runs each, and room for a busy machine slowing one down: grouping that

@@ -2,11 +2,14 @@
 // the check's list, and an import that writes what the dialog's would. On PostgreSQL it works on
 // a scratch database of its own.
 #include "CommandDatabase.h"
+#include "GarbageFile.h"
 #include "TestDatabase.h"
 
 #include "erp/ErpDatabase.h"
 
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +80,7 @@ private Q_SLOTS:
     void exitCodes();
     void checkListsEveryProblem();
     void importsFile();
+    void watchStopsInsideALargeFile();
 
 private:
     QString file(const QString &name, const QStringList &lines);
@@ -325,6 +332,58 @@ void tst_VelorImport::importsFile()
              qPrintable(pagina));
     QVERIFY2(pagina.contains(QRegularExpression(u"Emissão:\\s+"_s + QRegularExpression::escape(today))),
              qPrintable(pagina));
+}
+
+// The characters a process has read so far (its file and the database's), -1 when it is gone.
+qint64 charactersRead(qint64 pid)
+{
+    QFile io(u"/proc/%1/io"_s.arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// SIGTERM while the watch checks a large garbage file line by line: it stops before the next
+// line, not after the last, and the file stays where it was, neither imported nor refused.
+void tst_VelorImport::watchStopsInsideALargeFile()
+{
+    QTemporaryDir folder;
+    const qsizetype size = 48 << 20;
+    const QString name = u"2_%1_1.txt"_s.arg(QDate::currentDate().toString(u"yyyyMMdd"_s));
+    {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(garbageFile(size, 7)) > 0);
+    }
+    const QString weighings = u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s;
+    const int before = count(weighings);
+    QProcess watcher;
+    watcher.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_s, u"C"_s);
+    watcher.setProcessEnvironment(env);
+    watcher.start(QStringLiteral(VELOR_IMPORT), {u"--watch"_s, folder.path(), u"--database"_s, m_database, u"--settle"_s,
+                                                 u"0.2"_s, u"--name-pattern"_s, u"{empresa}_{aaaammdd}_{lote}*.txt"_s});
+    QVERIFY(watcher.waitForStarted());
+    // The file is read whole before its first line is: past that, the lines are being gone through.
+    QVERIFY2(QTest::qWaitFor([&] { return charactersRead(watcher.processId()) >= size; }, 60000),
+             qPrintable(QString::fromUtf8(watcher.readAll())));
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(watcher.processId()), SIGTERM);
+    QVERIFY2(watcher.waitForFinished(30000), "velor-import did not stop");
+    const qint64 stoppedIn = clock.elapsed();
+    const QString output = QString::fromUtf8(watcher.readAll());
+    QCOMPARE(watcher.exitCode(), 0);
+    QVERIFY2(output.contains(u"interrompido antes do fim da leitura"_s), qPrintable(output));
+    // Stopped where it was: the whole check of 48 MB takes far longer (12 s and more unoptimised).
+    QVERIFY2(stoppedIn < 10000, qPrintable(u"%1 ms\n%2"_s.arg(stoppedIn).arg(output)));
+    QVERIFY(QFile::exists(folder.filePath(name)));
+    QVERIFY(!QDir(folder.filePath(u"recusados"_s)).exists() || QDir(folder.filePath(u"recusados"_s)).isEmpty());
+    QCOMPARE(count(weighings), before);
 }
 
 QTEST_GUILESS_MAIN(tst_VelorImport)

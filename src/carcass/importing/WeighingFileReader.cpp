@@ -20,14 +20,16 @@ constexpr char16_t cp1252High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Plain pointers rather than QChar: a file of tens of megabytes is decoded in a blink also in a
+// build without optimisation, where every QChar operator is a call.
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
-    }
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = in + bytes.size();
+    for (; in != end; ++in)
+        *out++ = *in >= 0x80 && *in < 0xA0 ? cp1252High[*in - 0x80] : char16_t(*in);
     return text;
 }
 
@@ -45,20 +47,20 @@ QString decoded(QStringDecoder::Encoding encoding, QByteArrayView bytes, const Q
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+    const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto *end = begin + text.size();
+    const char16_t *start = begin;
+    for (const char16_t *c = begin; c != end; ++c) {
+        if (*c != u'\r' && *c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+        lines.append(QString(reinterpret_cast<const QChar *>(start), c - start));
+        if (*c == u'\r' && c + 1 != end && c[1] == u'\n')
+            ++c;
+        start = c + 1;
     }
     // A final line break ends the last line; it does not open another one.
-    if (start < n)
-        lines.append(text.mid(start));
+    if (start != end)
+        lines.append(QString(reinterpret_cast<const QChar *>(start), end - start));
     return lines;
 }
 
