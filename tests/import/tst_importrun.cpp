@@ -541,6 +541,19 @@ void tst_ImportRun::checkThroughWindow()
             list->close();
         });
         dialog->bVerificar->click();
+        // For a look at the list in the other languages too.
+        const QString shots = qEnvironmentVariable("VELOR_IMPORT_SCREENSHOTS");
+        for (const int language : {2, 3}) {
+            if (shots.isEmpty())
+                break;
+            languages->setActiveLanguage(language);
+            whenModal(u"ImportCheckListDialog"_s, [&](QWidget *list) {
+                list->grab().save(shots + u"/import_check_%1.png"_s.arg(language));
+                list->close();
+            });
+            dialog->bVerificar->click();
+        }
+        languages->setActiveLanguage(1);
         dialog->close();
     });
     window->bImportarCarcaca->click();

@@ -50,9 +50,9 @@ Run runImport(const QStringList &arguments, const QString &locale = QStringLiter
             QString::fromUtf8(p.readAllStandardOutput())};
 }
 
-QStringList demoLines()
+QStringList demoLines(const QString &path = QStringLiteral(DEMO_FILE))
 {
-    QFile f(QStringLiteral(DEMO_FILE));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read the demo file");
     return QString::fromLatin1(f.readAll()).split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
@@ -79,6 +79,8 @@ private Q_SLOTS:
     void exitCodes_data();
     void exitCodes();
     void checkListsEveryProblem();
+    void fixedFileLinesPerAnimal_data();
+    void fixedFileLinesPerAnimal();
     void importsFile();
     void watchStopsInsideALargeFile();
 
@@ -252,6 +254,43 @@ void tst_VelorImport::checkListsEveryProblem()
     QCOMPARE(import.exitCode, 5);
     QVERIFY2(import.errors.contains(u"Gênero/Espécie 9"_s) && !import.errors.contains(u"XX"_s), qPrintable(import.errors));
     QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 6"_s), 0);
+}
+
+void tst_VelorImport::fixedFileLinesPerAnimal_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("summary");
+    // Company 1 reads both weights from each fixed-width line and checks the lot's 8 heads.
+    const QStringList shipped = demoLines(QStringLiteral(DEMO_FIXED_FILE));
+    QTest::newRow("as shipped") << shipped << QStringList()
+                                << u"velor-import: 0 problema(s); 8 carcaça(s) seriam importadas no lote 2"_s;
+    // The second line of sequence 1 overwrote its second weight, and the check found nothing.
+    QTest::newRow("the first line twice")
+        << QStringList{shipped.first()} + shipped
+        << QStringList{u"Linhas 1, 2 [Sequência Abate]: Atenção! A Sequência Abate 1 está em mais de uma linha, e o "
+                       "layout lê os dois pesos de cada linha: uma linha por animal."_s}
+        << u"velor-import: 1 problema(s); nenhuma carcaça seria importada no lote 2"_s;
+}
+
+void tst_VelorImport::fixedFileLinesPerAnimal()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, summary);
+    const QString path = file(u"fixed.txt"_s, lines);
+    const Run check = runImport(QStringList{u"--check"_s} + arguments(path, 1, 2));
+    QStringList output = check.output.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!output.isEmpty() && output.takeLast().startsWith(summary), qPrintable(check.output));
+    QCOMPARE(output, listed);
+    QCOMPARE(check.exitCode, listed.isEmpty() ? 0 : 5);
+    if (listed.isEmpty())
+        return;
+    // The import refuses the file: nothing of it is written.
+    const Run import = runImport(arguments(path, 1, 2));
+    QCOMPARE(import.exitCode, 5);
+    QVERIFY2(import.errors.contains(u"Linhas 1, 2 [Sequência Abate]"_s), qPrintable(import.errors));
+    QCOMPARE(count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2"_s), 0);
 }
 
 void tst_VelorImport::importsFile()
