@@ -112,6 +112,8 @@ private Q_SLOTS:
     void dialogButtons();
     void dialogsWriteAPendingCorrectionFirst_data();
     void dialogsWriteAPendingCorrectionFirst();
+    void aLoadRefusedByACorrectionKeepsItsLot_data();
+    void aLoadRefusedByACorrectionKeepsItsLot();
     void closeAndReleaseWithoutDeadAnimalCounts();
     void closingDeclinedChangesNothing();
     void closingQuartersByConfiguration_data();
@@ -851,6 +853,36 @@ void TestCarcacaPesagem::dialogsWriteAPendingCorrectionFirst()
                  QStringList{u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 700,00 kg, carcaça 001."_s});
         QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 100.0);
     }
+}
+
+void TestCarcacaPesagem::aLoadRefusedByACorrectionKeepsItsLot_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("another lot") << u"2"_s;
+    QTest::newRow("a lot not scheduled") << u"9"_s;
+    QTest::newRow("the lot edit emptied") << QString();
+}
+
+// A correction without a class refuses the load that would write it: the lot edit shows again the
+// lot whose weighings and totals stay on screen, so nothing acts on a lot nobody sees.
+void TestCarcacaPesagem::aLoadRefusedByACorrectionKeepsItsLot()
+{
+    QFETCH(QString, typed);
+    reference();
+    lot(1, m_env->today);
+    lot(2, m_env->today);
+    weighing({1, 1});
+    auto w = openWindow();
+    typeLot(*w, 1);
+    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO1"_s, u"600"_s);
+    QVERIFY(w->MainTable->isEditing());
+    retype(w.get(), u"NumEdit1"_s, typed);
+    QVERIFY(m_env->dialogs->texts().contains(
+        u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 700,00 kg, carcaça 001."_s));
+    QCOMPARE(w->idLoteAbate(), 1.0);
+    QCOMPARE(w->lotState().lotKey(), 1.0);
+    QCOMPARE(w->lblTotalCabecas->text(), u"1"_s);
+    QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 100.0);
 }
 
 void TestCarcacaPesagem::closeAndReleaseWithoutDeadAnimalCounts()

@@ -499,8 +499,17 @@ void TF_CarcacaPesagem::EnterMovesOn()
 
 void TF_CarcacaPesagem::loadLot()
 {
-    // A corrected weight being edited is written first; a refused post keeps it on screen.
-    MainTable->checkBrowseMode();
+    // A corrected weight being edited is written first; a refused post keeps it on screen, and
+    // with it its lot, in the lot edit too: no button may take the edit for the lot shown.
+    try {
+        MainTable->checkBrowseMode();
+    } catch (...) {
+        if (m_state->lotKey() != 0)
+            NumEdit1->setValue(m_state->lotKey());
+        else
+            NumEdit1->clear();
+        throw;
+    }
     const double lote = idLoteAbate();
     {
         // One totals reading for the whole load, not one per scroll.
