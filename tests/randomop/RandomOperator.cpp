@@ -126,6 +126,20 @@ bool clickIntoDialog(QAbstractButton *button, const QString &name, const std::fu
     return ran;
 }
 
+// The lot's highest half-carcass number in a snapshot.
+int highestIn(const Invariants::Snapshot &s, int lot)
+{
+    int highest = 0;
+    for (auto it = s.cbegin(); it != s.cend(); ++it) {
+        if (!it.key().startsWith(u"weighing "_s))
+            continue;
+        const QStringList v = it->split(u'|');
+        if (v.value(0).toInt() == lot)
+            highest = std::max({highest, v.value(1).toInt(), v.value(2).toInt()});
+    }
+    return highest;
+}
+
 bool lotOpenIn(const Invariants::Snapshot &s, int lot)
 {
     const auto it = s.find(u"lot %1"_s.arg(lot));
@@ -136,9 +150,7 @@ bool lotOpenIn(const Invariants::Snapshot &s, int lot)
 
 QSet<RandomOperator::Fault> RandomOperator::awaitingMend()
 {
-    return {Fault::LotFieldChecked, Fault::ReversedBeforeRefusal, Fault::ImportNumbering, Fault::RepeatedSequence,
-            Fault::NegativeWeight,  Fault::OtherCompanyLot,       Fault::DeadAnimalQuestion, Fault::StaleTotals,
-            Fault::QuantityOverflow, Fault::ImportIgnoresDiscount};
+    return {Fault::RepeatedSequence, Fault::ImportIgnoresDiscount};
 }
 
 RandomOperator::RandomOperator(WindowFixture::Environment &env, const Options &options)
@@ -157,7 +169,8 @@ RandomOperator::~RandomOperator()
 
 bool RandomOperator::may(Fault f) const
 {
-    return m_options.meetKnownFaults || m_options.meet.contains(f) || !awaitingMend().contains(f);
+    const QSet<Fault> awaiting = m_options.awaiting ? *m_options.awaiting : awaitingMend();
+    return m_options.meetKnownFaults || m_options.meet.contains(f) || !awaiting.contains(f);
 }
 
 void RandomOperator::setUp()
@@ -285,8 +298,10 @@ QStringList RandomOperator::run()
         if (step.expectsEffect && !refused && ownChanges.isEmpty() && !written)
             violations << u"the action did nothing and said nothing"_s;
 
-        // A refused load leaves the header as it was, another station's writes included.
-        const bool refreshed = (step.refreshes && !refused) || written || !ownChanges.isEmpty();
+        // A refused load leaves the header as it was, another station's writes included; so does
+        // a question declined after the other station wrote while it was open.
+        const bool refreshed =
+            ((step.refreshes && !refused) || written || !ownChanges.isEmpty()) && !(m_otherActed && refused);
         if (!step.pendingOnly && (refreshed || !headerStale) && !(m_pending && !refreshed)) {
             const QStringList totals = m_check->totals(*m_window);
             violations += totals;
@@ -783,7 +798,9 @@ RandomOperator::Step RandomOperator::importFile()
     step.what = u"\"&Importar Carcaças\" on lot %1, the file: %2"_s.arg(lot).arg(QString(text).replace(u"\r\n"_s, u" | "_s));
     step.refreshes = false;
     const int base = lot ? highestNumber(lot) : 0;
-    step.verify = [this, lot, base, animals](const QList<qint64> &added, const QList<qint64> &removed) {
+    step.verify = [this, lot, animals, before = base](const QList<qint64> &added, const QList<qint64> &removed) {
+        // The import numbers on under the lot's lock: after what the other station did meanwhile.
+        const int base = m_otherActed ? highestIn(m_afterOther, lot) : before;
         QStringList found;
         if (!removed.isEmpty() || added.size() != animals.size())
             return QStringList{u"importing %1 animals into lot %2 added %3 and removed %4 weighings"_s.arg(animals.size())
@@ -819,6 +836,14 @@ RandomOperator::Step RandomOperator::importFile()
                              .arg(lot).arg(base + 2 * index + 1).arg(base + 2 * index + 2)
                              .arg(plain(a.weights[0]), plain(p2));
             m_expected.add(id, {lot, weightOf(w[3]), weightOf(w[4]), ExpectedWeighings::Origin::Imported});
+        }
+        if (!found.isEmpty()) {
+            QStringList numbers;
+            for (const QVariantList &r : m_check->rows(u"SELECT ID_CARCACA_PESAGEM, CARCACA1, CARCACA2 FROM "
+                                                       "VELOR_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = %1 "
+                                                       "ORDER BY CARCACA1"_s.arg(lot)))
+                numbers << u"%1: %2/%3"_s.arg(r[0].toString(), r[1].toString(), r[2].toString());
+            found << u"lot %1 now holds %2 (it held up to %3 before)"_s.arg(lot).arg(numbers.join(u", "_s)).arg(base);
         }
         return found;
     };

@@ -54,6 +54,9 @@ public:
         int steps = 100;
         bool meetKnownFaults = false;
         QSet<Fault> meet; // these of the known faults only
+        // The faults left out, when not those awaiting their mend today: an episode replays as it
+        // was found only with the steps it was found with.
+        std::optional<QSet<Fault>> awaiting;
     };
 
     RandomOperator(WindowFixture::Environment &env, const Options &options);

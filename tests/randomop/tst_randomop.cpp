@@ -80,35 +80,38 @@ bool TestRandomOperator::episode(const RandomOperator::Options &options, int *do
     return false;
 }
 
-// Episodes that once broke an invariant, replayed as they were found, each meeting the fault it
-// found. One whose mend is awaited is expected to fail until the mend lands.
+// Episodes that once broke an invariant, replayed as they were found: with the faults then left
+// out, meeting the one found. One whose mend is awaited is expected to fail until it lands.
 void TestRandomOperator::regressions_data()
 {
+    using Fault = RandomOperator::Fault;
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("steps");
-    QTest::addColumn<QList<int>>("meet");
+    QTest::addColumn<QList<int>>("leftOut");
     QTest::addColumn<bool>("mended");
-    // Seed 15, step 4: a file's 157 + 147 kg goes to class 103 though company 1 classifies 2 %
-    // below the weight (297.92 kg: class 102), as a correction typed in the grid does.
+    // Step 4: a file's 157 + 147 kg goes to class 103 though company 1 classifies 2 % below the
+    // weight (297.92 kg: class 102), as a correction typed in the grid is.
     QTest::newRow("an import classifies without the discount")
-        << quint64(15) << 4 << QList<int>{int(RandomOperator::Fault::ImportIgnoresDiscount)} << false;
-    // Seed 14, step 80: a correction without a class still in edit, then "&Gerar Carcaças": the
-    // head was written, the window's reload refused by the correction, and the header kept the
-    // lot as it was before.
-    QTest::newRow("generation with a correction that cannot be written") << quint64(14) << 80 << QList<int>{} << true;
+        << quint64(15) << 4 << QList<int>{int(Fault::RepeatedSequence)} << false;
+    // Step 80: a correction without a class refused the load of lot 9 and left the lot edit empty
+    // while lot 1's weighings and totals stayed on screen.
+    QTest::newRow("a load refused by a correction emptied the lot edit")
+        << quint64(124) << 80 << QList<int>{int(Fault::RepeatedSequence), int(Fault::ImportIgnoresDiscount)} << true;
 }
 
 void TestRandomOperator::regressions()
 {
     QFETCH(quint64, seed);
     QFETCH(int, steps);
-    QFETCH(QList<int>, meet);
+    QFETCH(QList<int>, leftOut);
     QFETCH(bool, mended);
     RandomOperator::Options options;
     options.seed = seed;
     options.steps = steps;
-    for (int fault : meet)
-        options.meet.insert(RandomOperator::Fault(fault));
+    QSet<RandomOperator::Fault> awaiting;
+    for (int fault : leftOut)
+        awaiting.insert(RandomOperator::Fault(fault));
+    options.awaiting = awaiting;
     if (!mended)
         QEXPECT_FAIL("", "the import's classification ignores the company's discount; mend awaited", Continue);
     QVERIFY(episode(options));
