@@ -150,7 +150,7 @@ bool lotOpenIn(const Invariants::Snapshot &s, int lot)
 
 QSet<RandomOperator::Fault> RandomOperator::awaitingMend()
 {
-    return {Fault::RepeatedSequence, Fault::ImportIgnoresDiscount};
+    return {Fault::ImportIgnoresDiscount};
 }
 
 RandomOperator::RandomOperator(WindowFixture::Environment &env, const Options &options)
