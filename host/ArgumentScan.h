@@ -24,7 +24,13 @@ bool isLanguage(const QString &text, int &language);
 // a wrong one (the parser refuses the wrong one later, in Portuguese).
 int language(const QStringList &arguments);
 
-// The parser's help, naming the program by its file name rather than the path it was run by.
+// The parser's help, naming the program by its file name rather than the path it was run by,
+// its descriptions wrapped at blanks (wrappedAtSpaces).
 QString helpText(const QCommandLineParser &parser, const QStringList &arguments);
+
+// A parser's help with each option's and argument's description wrapped again at blanks, in
+// 79 columns: the parser cuts a long word ("banc" / "o") where a line ends; here a word longer
+// than a line stands whole on its own line.
+QString wrappedAtSpaces(const QString &help);
 
 } // namespace ArgumentScan

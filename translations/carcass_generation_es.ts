@@ -94,7 +94,7 @@
     <message>
         <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="253"/>
         <source>Gênero</source>
-        <translation>Género</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/carcass/generation/TF_CarcacaPesagemGerar.cpp" line="253"/>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="53"/>
         <source> para o Gênero/Espécie </source>
-        <translation> for the Breed/Species </translation>
+        <translation> for the Species </translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="55"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="110"/>
         <source>Atenção! É necessário Configurar o &quot;de para&quot;</source>
-        <translation>Attention! The &quot;de para&quot; mapping must be configured</translation>
+        <translation>Attention! The code mapping must be configured</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="111"/>
@@ -245,7 +245,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
         <source>Campos Separados por Vírgula (CSV)</source>
-        <translation>Comma Separated Fields (CSV)</translation>
+        <translation>Fields Separated by &quot;;&quot; (CSV)</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
@@ -332,7 +332,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="414"/>
         <source>Reclassificar Idade dos animais selecionados com cronologia abaixo de </source>
-        <translation>Reclassify the Age of the selected animals with a chronology below </translation>
+        <translation>Reclassify the Age of the selected animals with a dentition age below </translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="415"/>
@@ -352,7 +352,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="420"/>
         <source>Animais com cronologia acima de </source>
-        <translation>Animals with a chronology above </translation>
+        <translation>Animals with a dentition age above </translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="421"/>
@@ -389,7 +389,7 @@
     <name>TF_CarcacaPesagemImportarArquivo</name>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="129"/>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="161"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="162"/>
         <source>Importar Pesagens de Abate</source>
         <translation>Import Slaughter Weighings</translation>
     </message>
@@ -439,39 +439,34 @@
         <translation>Please wait, importing file...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="195"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="196"/>
         <source>Arquivo não selecionado!</source>
         <translation>No file selected!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="199"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="200"/>
         <source>Arquivo não encontrado!</source>
         <translation>File not found!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="234"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="235"/>
         <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
         <translation>No problem found: %1 carcass(es) to import.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="246"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="247"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>Do you confirm the import of the selected file?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
         <source>Importação do arquivo concluída.</source>
         <translation>File import completed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
-        <source>1 animal importado no lote %1.</source>
-        <translation>1 animal imported into lot %1.</translation>
-    </message>
-    <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="277"/>
-        <source>%1 animais importados no lote %2.</source>
-        <translation>%1 animals imported into lot %2.</translation>
+        <source>%1 carcaça(s) importada(s) no lote %2.</source>
+        <translation>%1 carcass(es) imported into lot %2.</translation>
     </message>
 </context>
 <context>

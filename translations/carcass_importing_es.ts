@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="53"/>
         <source> para o Gênero/Espécie </source>
-        <translation> para el Género/Especie </translation>
+        <translation> para la Especie </translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="55"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="110"/>
         <source>Atenção! É necessário Configurar o &quot;de para&quot;</source>
-        <translation>¡Atención! Es necesario configurar el &quot;de para&quot;</translation>
+        <translation>¡Atención! Es necesario configurar la tabla de equivalencias</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/DeParaMappings.cpp" line="111"/>
@@ -95,7 +95,7 @@
     <message>
         <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="56"/>
         <source>Atenção! Gênero não Localizado!</source>
-        <translation>¡Atención! ¡Género no Encontrado!</translation>
+        <translation>¡Atención! ¡Especie no Encontrada!</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="60"/>
@@ -110,7 +110,7 @@
     <message>
         <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="103"/>
         <source>Endereço Inválido!</source>
-        <translation>¡Dirección Inválida!</translation>
+        <translation>¡Ubicación Inválida!</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/ImportConfigChecks.cpp" line="123"/>
@@ -245,7 +245,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="393"/>
         <source>Campos Separados por Vírgula (CSV)</source>
-        <translation>Campos Separados por Coma (CSV)</translation>
+        <translation>Campos Separados por &quot;;&quot; (CSV)</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="394"/>
@@ -270,7 +270,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="399"/>
         <source>Gênero</source>
-        <translation>Género</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="400"/>
@@ -296,7 +296,7 @@
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="404"/>
         <source>Endereço</source>
-        <translation>Dirección</translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemConfigurar.cpp" line="405"/>
@@ -389,7 +389,7 @@
     <name>TF_CarcacaPesagemImportarArquivo</name>
     <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="129"/>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="161"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="162"/>
         <source>Importar Pesagens de Abate</source>
         <translation>Importar Pesajes de Faena</translation>
     </message>
@@ -439,39 +439,34 @@
         <translation>Espere, importando archivo...</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="195"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="196"/>
         <source>Arquivo não selecionado!</source>
         <translation>¡Archivo no seleccionado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="199"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="200"/>
         <source>Arquivo não encontrado!</source>
         <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="234"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="235"/>
         <source>Nenhum problema encontrado: %1 carcaça(s) a importar.</source>
         <translation>Ningún problema encontrado: %1 canal(es) a importar.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="246"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="247"/>
         <source>Confirma a importação do arquivo selecionado?</source>
         <translation>¿Confirma la importación del archivo seleccionado?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="275"/>
+        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="276"/>
-        <source>1 animal importado no lote %1.</source>
-        <translation>1 animal importado en el lote %1.</translation>
-    </message>
-    <message>
         <location filename="../src/carcass/importing/TF_CarcacaPesagemImportarArquivo.cpp" line="277"/>
-        <source>%1 animais importados no lote %2.</source>
-        <translation>%1 animales importados en el lote %2.</translation>
+        <source>%1 carcaça(s) importada(s) no lote %2.</source>
+        <translation>%1 canal(es) importado(s) en el lote %2.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +535,7 @@
     <message>
         <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>
         <source>Gênero</source>
-        <translation>Género</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/carcass/importing/WeighingFileReader.cpp" line="251"/>

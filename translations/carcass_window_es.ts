@@ -19,37 +19,37 @@
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="36"/>
         <source>O Endereçamento só pode ser Tipo de Câmara &quot;Carcaça&quot; ou &quot;Carcaça Sequestro&quot;! Por favor, verifique!</source>
-        <translation>¡El Direccionamiento solo puede ser Tipo de Cámara &quot;Carcasa&quot; o &quot;Carcasa Secuestro&quot;! ¡Por favor, verifique!</translation>
+        <translation>¡La Ubicación solo puede ser Tipo de Cámara &quot;Carcaça&quot; o &quot;Carcaça Sequestro&quot;! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="52"/>
         <source>Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
-        <translation>¡La Dirección no puede utilizarse porque está bloqueada por el Motivo: &quot;%1&quot; !</translation>
+        <translation>¡La Ubicación no puede utilizarse porque está bloqueada por el Motivo: &quot;%1&quot; !</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="100"/>
         <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
-        <translation>¡Operación no permitida! ¡Dirección no encontrada o no disponible!</translation>
+        <translation>¡Operación no permitida! ¡Ubicación no encontrada o no disponible!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="112"/>
         <source>Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! Por favor, verifique!</source>
-        <translation>¡No se permite direccionar Piezas en Direcciones configuradas para Almacenar Pallets! ¡Por favor, verifique!</translation>
+        <translation>¡No se permite ubicar Piezas en Ubicaciones configuradas para Almacenar Pallets! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="67"/>
         <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
-        <translation>¡Operación no permitida! ¡La Dirección %1 es del tipo Única y ya existe una Carcasa direccionada!</translation>
+        <translation>¡Operación no permitida! ¡La Ubicación %1 es del tipo Única y ya existe un Canal ubicado!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="70"/>
         <source>Operação não permitida! Endereço informado já alocado!</source>
-        <translation>¡Operación no permitida! ¡La Dirección informada ya está asignada!</translation>
+        <translation>¡Operación no permitida! ¡La Ubicación informada ya está asignada!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="72"/>
         <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e já existem %3 Peças endereçadas!</source>
-        <translation>¡Operación no permitida! ¡La Dirección %1 es del tipo Colectiva con Capacidad para %2 Piezas, y ya existen %3 Piezas direccionadas!</translation>
+        <translation>¡Operación no permitida! ¡La Ubicación %1 es del tipo Colectiva con Capacidad para %2 Piezas, y ya existen %3 Piezas ubicadas!</translation>
     </message>
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="130"/>
@@ -59,7 +59,7 @@
     <message>
         <location filename="../src/carcass/window/AddressValidator.cpp" line="153"/>
         <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
-        <translation>¡Ya existen %1 Piezas del Producto %2 - %3  direccionadas en esta dirección, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
+        <translation>¡Ya existen %1 Piezas del Producto %2 - %3  ubicadas en esta ubicación, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@
     <message>
         <location filename="../src/carcass/window/WeighingDeleteRules.cpp" line="49"/>
         <source>Erro ao Estornar o Quarteio das Carcaças</source>
-        <translation>Error al Revertir el Cuarteo de las Carcasas</translation>
+        <translation>Error al Revertir el Cuarteo de las Canales</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ErrorTranslation</name>
+    <message>
+        <location filename="../src/errors/ErrorTranslation.cpp" line="90"/>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Mensaje Mostrado ******</translation>
+    </message>
+    <message>
+        <location filename="../src/errors/ErrorTranslation.cpp" line="92"/>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Mensaje Técnico ******</translation>
+    </message>
+</context>
+<context>
     <name>InconsistencyReport</name>
     <message>
         <location filename="../src/errors/InconsistencyReport.cpp" line="17"/>
@@ -60,7 +73,7 @@
     </message>
     <message>
         <location filename="../src/errors/InconsistencyReport.cpp" line="34"/>
-        <source>Pag.:</source>
+        <source>Pág.:</source>
         <translation>Pág.:</translation>
     </message>
 </context>

@@ -6,6 +6,8 @@
 #include "platform/db/SqlStatement.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
+
 namespace {
 const auto mensagemErro = QStringLiteral("velor.pkg_erro.mensagem_erro");
 const auto gravaInconsistencia = QStringLiteral("velor_fis.pkg_inconsistencia_contabil.grava_inconsistencia");
@@ -84,7 +86,10 @@ QString ErrorTranslation::memoText(const QStringList &lines)
 
 QString ErrorTranslation::technicalInfo(const QString &shownMemoText, const QString &technicalMessage)
 {
-    const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), shownMemoText, QString(),
-                            QStringLiteral("****** Mensagem Técnica ******"), technicalMessage};
+    // Headed in the session's language, as the form itself.
+    const QStringList lines{QCoreApplication::translate("ErrorTranslation", "****** Mensagem Exibida ******"),
+                            shownMemoText, QString(),
+                            QCoreApplication::translate("ErrorTranslation", "****** Mensagem Técnica ******"),
+                            technicalMessage};
     return memoText(lines);
 }

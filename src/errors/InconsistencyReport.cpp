@@ -31,7 +31,7 @@ const double headerRules[] = {11, 26, 36.5};
 const Text footerTexts[] = {
     {"ppLabel10", QT_TRANSLATE_NOOP("InconsistencyReport", "Velor - Sistemas Corporativos - RB"), {0, 1, 70, 0}, 9},
     {"ppLabel11", QT_TRANSLATE_NOOP("InconsistencyReport", "Emissão:"), {100, 1, 15, 0}, 9},
-    {"ppLabel12", QT_TRANSLATE_NOOP("InconsistencyReport", "Pag.:"), {168, 1, 10, 0}, 9},
+    {"ppLabel12", QT_TRANSLATE_NOOP("InconsistencyReport", "Pág.:"), {168, 1, 10, 0}, 9},
 };
 
 struct Column

@@ -432,7 +432,7 @@ void tst_ImportRun::throughWindow()
     QCOMPARE(m_env->dialogs->texts().mid(2),
              (QStringList{u"Confirma a importação do arquivo selecionado?"_s,
                           u"Confirma a importação do arquivo selecionado?"_s,
-                          u"Importação do arquivo concluída.\n3 animais importados no lote 1."_s}));
+                          u"Importação do arquivo concluída.\n3 carcaça(s) importada(s) no lote 1."_s}));
     QCOMPARE(gauge, 3);
     // The window shows the lot's weighings and totals, and offers the undo.
     QCOMPARE(window->MainTable->recordCount(), 3);

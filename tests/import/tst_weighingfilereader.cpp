@@ -285,7 +285,7 @@ void tst_WeighingFileReader::fieldNamesInTheLanguageShown()
         const QString message = failure([&] { reader.read(u"10;8"_s, 3, record); });
         QVERIFY2(message.startsWith(start), qPrintable(message));
         QCOMPARE(WeighingFileReader::fieldName(WeighingFileReader::Coded::Especie),
-                 language == 3 ? u"Species"_s : u"Género"_s);
+                 language == 3 ? u"Species"_s : u"Especie"_s);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "erp/ErpDatabase.h"
 
+#include "ArgumentScan.h"
 #include "HandOver.h"
 #include "HostDatabase.h"
 #include "HostOptions.h"
@@ -16,6 +17,7 @@
 #include "platform/db/SqlStatement.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,6 +106,31 @@ private Q_SLOTS:
         QString help;
         QVERIFY(HostOptions::parse({QStringLiteral("velor-host"), QStringLiteral("--help")}, options, message, &help));
         QVERIFY(help.contains(QLatin1String("--screenshot")));
+    }
+
+    // The help wraps descriptions at blanks: no word is cut, no line runs past 79 columns
+    // unless it holds one word longer than the room.
+    void helpWrapsAtBlanks()
+    {
+        QCommandLineParser parser;
+        const QString url = QStringLiteral("postgresql://usuario[:clave]@servidor[:puerto]/basededatos,");
+        const QString words = QStringLiteral("o la carpeta de una base de datos SQLite del ERP, "
+                                             "con todas sus tablas y el archivo de cada esquema.");
+        parser.addOption(QCommandLineOption(QStringLiteral("database"), url + QLatin1Char(' ') + words,
+                                            QStringLiteral("url-o-carpeta")));
+        parser.addOption(QCommandLineOption(QStringLiteral("a-much-longer-option-name"),
+                                            QStringLiteral("Una descripción corta.")));
+        const QString help = ArgumentScan::helpText(parser, {QStringLiteral("/usr/bin/velor-host")});
+        QString joined;
+        for (const QString &line : help.split(QLatin1Char('\n'))) {
+            const QString text = line.trimmed();
+            QVERIFY2(line.size() <= 79 || !text.section(QLatin1String("  "), -1).trimmed().contains(QLatin1Char(' ')),
+                     qPrintable(line));
+            joined += QLatin1Char(' ') + text;
+        }
+        for (const QString &word : (url + QLatin1Char(' ') + words).split(QLatin1Char(' ')))
+            QVERIFY2(joined.contains(QLatin1Char(' ') + word), qPrintable(word + QStringLiteral(" in\n") + help));
+        QVERIFY(help.contains(QStringLiteral("Una descripción corta.")));
     }
 
     void postgresUrls_data()

@@ -37,10 +37,10 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         tr("Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado)."),
-        tr("SAIDA.csv"));
+        tr("SAÍDA.csv"));
     const QCommandLineOption lotSheet(
         LotSheetOption,
-        tr("Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado)."), tr("SAIDA.pdf"));
+        tr("Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado)."), tr("SAÍDA.pdf"));
     const QCommandLineOption languageOption(LanguageOption,
                                             tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
                                             QStringLiteral("N"), QStringLiteral("1"));

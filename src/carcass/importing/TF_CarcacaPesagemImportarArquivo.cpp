@@ -150,7 +150,8 @@ void TF_CarcacaPesagemImportarArquivo::FormShow()
     const bool current = lot && lot->isActive() && lot->hasCurrent();
     lblDataAbate->setText(current ? lot->asDateTime(QStringLiteral("DATA")).date().toString(QStringLiteral("dd/MM/yyyy"))
                                   : QString());
-    lblLote->setText(current ? lot->asString(QStringLiteral("LOTE")) : QString());
+    // The lot as the operator typed it in the window's "Lote".
+    lblLote->setText(current ? lot->asString(QStringLiteral("ID_LOTE_ABATE")) : QString());
     lblPecuarista->setText(current ? lot->asString(QStringLiteral("NOME_PECUARISTA")) : QString());
     ed_Arquivo->setFocus(Qt::OtherFocusReason);
 }
@@ -273,7 +274,6 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick()
     m_window.B_Localiza->click();
     const QString lote = QString::number(qint64(lot.idLoteAbate));
     Dialogs::information(tr("Importação do arquivo concluída.") + QLatin1Char('\n')
-                             + (animals == 1 ? tr("1 animal importado no lote %1.").arg(lote)
-                                             : tr("%1 animais importados no lote %2.").arg(animals).arg(lote)),
+                             + tr("%1 carcaça(s) importada(s) no lote %2.").arg(animals).arg(lote),
                          this);
 }
