@@ -309,17 +309,22 @@ void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("valueAfter");
+    QTest::addColumn<int>("before"); // a good code left first (0: none); its description goes
     QTest::newRow("unknown occurrence")
-        << u"NumEdtOcorrencia"_s << 9 << u"Ocorrência Inválida!"_s << u"lblOcorrencia"_s << u"-"_s << 9;
+        << u"NumEdtOcorrencia"_s << 9 << u"Ocorrência Inválida!"_s << u"lblOcorrencia"_s << u"-"_s << 9 << 0;
     QTest::newRow("unknown typification")
-        << u"NumEdit6"_s << 9 << u"Tipificação Inválida!"_s << u"Label17"_s << u"-"_s << 9;
+        << u"NumEdit6"_s << 9 << u"Tipificação Inválida!"_s << u"Label17"_s << u"-"_s << 9 << 0;
     QTest::newRow("inactive species") << u"NumEdit2"_s << 2
                                       << u"Atenção! Este gênero BÚFALO está inativado no sistema!"_s << u"Label8"_s
-                                      << QString() << 2;
+                                      << QString() << 2 << 0;
     QTest::newRow("unknown species") << u"NumEdit2"_s << 9 << u"Atenção! Este gênero  está inativado no sistema!"_s
-                                     << u"Label8"_s << QString() << 9;
+                                     << u"Label8"_s << QString() << 9 << 0;
+    QTest::newRow("unknown occurrence after a known one")
+        << u"NumEdtOcorrencia"_s << 9 << u"Ocorrência Inválida!"_s << u"lblOcorrencia"_s << u"-"_s << 9 << 1;
+    QTest::newRow("unknown typification after a known one")
+        << u"NumEdit6"_s << 9 << u"Tipificação Inválida!"_s << u"Label17"_s << u"-"_s << 9 << 1;
     QTest::newRow("address not offered")
-        << u"NumEdit7"_s << 999 << u"Endereço Inválido!"_s << u"Label19"_s << u"-"_s << 0;
+        << u"NumEdit7"_s << 999 << u"Endereço Inválido!"_s << u"Label19"_s << u"-"_s << 0 << 0;
 }
 
 void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo()
@@ -330,11 +335,14 @@ void TestGenerationDialog::anEntryLeftWithABadCodeSaysSo()
     QFETCH(QString, label);
     QFETCH(QString, description);
     QFETCH(int, valueAfter);
+    QFETCH(int, before);
     prepare(0);
     QString shownLabel;
     QString focused;
     double after = -1;
     withDialog([&](QWidget *dialog) {
+        if (before != 0)
+            enter(dialog, entry, before);
         enter(dialog, entry, value);
         shownLabel = labelText(dialog, label);
         focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -199,6 +201,47 @@ private Q_SLOTS:
             held += inside;
         }
         QCOMPARE(held, kCarcasses);
+    }
+
+    // The chart's bars are the classes' own ranges, holding each class's heads.
+    void classHistogramFollowsTheClasses()
+    {
+        const QList<LotSheet::Bin> bins = m_sheet.classHistogram();
+        QCOMPARE(bins.size(), 3);
+        const int bounds[][2] = {{0, 200}, {200, 260}, {260, 999}};
+        for (int i = 0; i < bins.size(); ++i) {
+            QCOMPARE(bins.at(i).lower, Decimal::fromUnits(bounds[i][0], 0));
+            QCOMPARE(bins.at(i).upper, Decimal::fromUnits(bounds[i][1], 0));
+            const auto group = std::find_if(m_sheet.byClass().cbegin(), m_sheet.byClass().cend(),
+                                            [&](const LotSheet::Group &g) { return g.lower == bins.at(i).lower; });
+            QVERIFY(group != m_sheet.byClass().cend());
+            QCOMPARE(bins.at(i).count, group->count);
+        }
+    }
+
+    // Every page says whose sheet it is and which page of how many.
+    void everyPageNamesTheLot()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        LotSheetReport report(m_sheet);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lot.pdf"));
+        QVERIFY(report.savePdf(file));
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString &page = pages.at(i);
+            QVERIFY2(page.contains(QStringLiteral("Pág. %1 de %2").arg(i + 1).arg(pages.size())), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("14/03/2025")), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("01 - Frigorífico 1")), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Lote %1").arg(kLot)) || page.contains(QStringLiteral("%1 (lote de compra").arg(kLot)),
+                     qPrintable(page));
+        }
     }
 
     // Classes of two species sharing a range get one label; labels that would print over each

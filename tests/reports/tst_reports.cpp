@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QToolBar>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void memoGrowsDownwards();
     void inconsistencyReportPrints();
     void previewSavesPdf();
+    void previewAtTheKeyboard();
     void printedTextsFollowTheLanguage();
     void rowNumbersFitTheirColumn();
 
@@ -385,6 +387,63 @@ void ReportsTest::inconsistencyReportPrints()
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+// The preview without the mouse: Ctrl+S saves, Ctrl+P is the print action's, Tab walks its buttons.
+void ReportsTest::previewAtTheKeyboard()
+{
+    auto *scripted = new ScriptedDialogs;
+    Dialogs::install(std::unique_ptr<Dialogs>(scripted));
+    const auto restore = qScopeGuard([&] { Dialogs::install(nullptr); });
+    const QString path = m_scratch.filePath(u"keys.pdf"_s);
+    scripted->files = {path};
+    DataSet rows;
+    rows.addField(u"NOME"_s);
+    rows.open();
+    TF_Relatorio_Default5 report;
+    report.setDataSet(&rows);
+    QStringList printKeys;
+    QStringList walked;
+    qsizetype shown = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    const QDeadlineTimer deadline(15000);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview && deadline.hasExpired()) {
+            poll.stop();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+        if (!preview)
+            return;
+        poll.stop();
+        preview->activateWindow();
+        QTest::qWaitForWindowActive(preview);
+        QTest::keySequence(preview, QKeySequence::Save);
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->shortcut() == QKeySequence(QKeySequence::Print))
+                printKeys << action->text();
+        }
+        auto *bar = preview->findChild<QToolBar *>();
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            ++shown;
+            if (button->focusPolicy() & Qt::TabFocus)
+                walked << button->text();
+        }
+        preview->reject();
+    });
+    poll.start();
+    report.preview(nullptr);
+
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(scripted->shown.size(), 1);
+    QCOMPARE(scripted->shown.first().kind, Dialogs::Kind::Information);
+    QCOMPARE(printKeys.size(), 1);
+    // Every button the bar shows is a stop of the Tab walk.
+    QVERIFY2(walked.size() == shown && shown > 5, qPrintable(walked.join(u", "_s)));
 }
 
 // The preview's save action writes where the save dialog says, or tells why it could not.

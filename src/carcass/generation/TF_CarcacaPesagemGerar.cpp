@@ -76,7 +76,8 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem &window)
         return DescriptionText::create(clientArea(), name, field, 240, m_window.Q_loteAbate);
     };
     DBText1 = header(QStringLiteral("DBText1"), QStringLiteral("DATA"));
-    DBText2 = header(QStringLiteral("DBText2"), QStringLiteral("LOTE"));
+    // The lot as the operator typed it in the window's "Lote".
+    DBText2 = header(QStringLiteral("DBText2"), QStringLiteral("ID_LOTE_ABATE"));
     DBText3 = header(QStringLiteral("DBText3"), QStringLiteral("NOME_PECUARISTA"));
     int row = 0;
     for (QLineEdit *text : {DBText1, DBText2, DBText3}) {
@@ -380,6 +381,8 @@ bool TF_CarcacaPesagemGerar::describeRequired(TNumEdit *edit, QLabel *label, con
         return false;
     const QVariant description = BuscaValor(table, QStringLiteral("Descricao"), keyColumn, code);
     if (description.isNull()) {
+        // The description of the code before would stand beside one that has none.
+        label->setText(dash);
         Dialogs::information(invalidText, this);
         refocus(edit);
         return false;

@@ -80,6 +80,7 @@ void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
     m_header.date = query.value(1).toDate();
     if (!m_header.date.isValid())
         m_header.date = QDate::fromString(query.value(1).toString().left(10), Qt::ISODate);
+    m_header.idLoteAbate = idLoteAbate;
     m_header.lotNumber = query.value(2).toLongLong();
     m_header.sequence = query.value(3).toLongLong();
     m_header.cattleOwner = query.value(4).toString();
@@ -167,6 +168,25 @@ Decimal LotSheet::mean(const Decimal &total, qint64 count, int scale)
     // Half away from zero, as the database rounds.
     const qint64 q = units >= 0 ? (2 * units + divisor) / (2 * divisor) : -((-2 * units + divisor) / (2 * divisor));
     return Decimal::fromUnits(q, scale);
+}
+
+QList<LotSheet::Bin> LotSheet::classHistogram() const
+{
+    QList<Bin> bins;
+    for (const Group &g : m_byClass) {
+        if (g.name.isEmpty() || g.upper <= g.lower)
+            continue;
+        const auto same = std::find_if(bins.begin(), bins.end(),
+                                       [&g](const Bin &b) { return b.lower == g.lower && b.upper == g.upper; });
+        if (same != bins.end())
+            same->count += g.count;
+        else
+            bins.append(Bin{g.lower, g.upper, g.count});
+    }
+    if (bins.isEmpty())
+        return histogram();
+    std::sort(bins.begin(), bins.end(), [](const Bin &a, const Bin &b) { return a.lower < b.lower; });
+    return bins;
 }
 
 QList<LotSheet::Bin> LotSheet::histogram(int maxBins) const

@@ -21,6 +21,7 @@ public:
     {
         QString company;
         QDate date;
+        qint64 idLoteAbate = 0; // the number typed in the window's "Lote"
         qint64 lotNumber = 0;
         qint64 sequence = 0;
         QString cattleOwner;
@@ -75,6 +76,10 @@ public:
     // Equal bins over the carcass weights, their width a round number (1, 2 or 5 times a power of
     // ten) near the range over the square root of the count, at most `maxBins` of them.
     QList<Bin> histogram(int maxBins = 20) const;
+    // One bin per weight-class range of the lot's carcasses (classes of the same range are one
+    // bin), ordered by weight, so that the chart shows the class distribution; the equal bins
+    // when no carcass has a class with bounds.
+    QList<Bin> classHistogram() const;
 
 private:
     void readHeader(const QSqlDatabase &db, qint64 idLoteAbate);

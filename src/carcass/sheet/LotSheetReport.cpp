@@ -59,6 +59,8 @@ LotSheetReport::LotSheetReport(const LotSheet &sheet, QObject *parent) : BandedR
         const bool first = ++*page == 1;
         for (const QString &name : std::as_const(m_firstPageOnly))
             pageHeader.item(name)->enabled = first;
+        for (const QString &name : std::as_const(m_laterPageOnly))
+            pageHeader.item(name)->enabled = !first;
         pageHeader.setHeight(first ? m_firstPageHeight : m_laterPageHeight);
     });
 }
@@ -72,7 +74,12 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
         pageHeader.add(ReportItem::label(QStringLiteral("lbTitulo"), tr("Ficha do Lote"), {0, 2, 0, 0}, 14, true));
     title.bandAlign = ReportItem::BandAlign::Left;
     pageHeader.add(ReportItem::rule(QStringLiteral("rlTitulo"), 10));
-    m_laterPageHeight = 12;
+    // Every later page says whose sheet it is, in one line under the title.
+    pageHeader.add(ReportItem::label(
+        QStringLiteral("lbContinuacao"),
+        tr("Lote %1 – %2 – %3").arg(h.idLoteAbate).arg(SessionLocale::date(h.date), h.company), {0, 11, PageWidth, 0}, 8));
+    m_laterPageOnly << QStringLiteral("lbContinuacao");
+    m_laterPageHeight = 16;
 
     const auto field = [&](const QString &name, const QString &caption, const QString &value, double left, double top,
                            double captionWidth) {
@@ -84,7 +91,10 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
     pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
     field(QStringLiteral("lbData"), tr("Data:"), SessionLocale::date(h.date), 0, 17, 25);
-    field(QStringLiteral("lbLote"), tr("Lote:"), QStringLiteral("%1 / %2").arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
+    // The lot as the operator typed it in the window; its purchase lot and sequence follow.
+    field(QStringLiteral("lbLote"), tr("Lote:"),
+          tr("%1 (lote de compra %2, sequência %3)").arg(h.idLoteAbate).arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
+    pageHeader.item(QStringLiteral("lbLote"))->rect.setWidth(100);
     field(QStringLiteral("lbPecuarista"), tr("Pecuarista:"), h.cattleOwner, 0, 22, 25);
     pageHeader.item(QStringLiteral("lbPecuarista"))->rect.setWidth(160);
     field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 38);
@@ -197,9 +207,8 @@ void LotSheetReport::buildFooter()
     ReportItem issued = ReportItem::label(QStringLiteral("svEmissao"), QString(), {117, 1, 40, 0}, 9);
     issued.kind = ReportItem::Kind::DateTime;
     pageFooter.add(issued);
-    pageFooter.add(ReportItem::label(QStringLiteral("lbPagina"), tr("Pag.:"), {168, 1, 10, 0}, 9));
-    ReportItem page = ReportItem::label(QStringLiteral("svPagina"), QString(), {0, 1, 0, 0}, 9);
-    page.kind = ReportItem::Kind::PageNumber;
+    ReportItem page = ReportItem::label(QStringLiteral("svPagina"), tr("Pág. %1 de %2"), {0, 1, 0, 0}, 9);
+    page.kind = ReportItem::Kind::PageOfPages;
     page.bandAlign = ReportItem::BandAlign::Right;
     pageFooter.add(page);
 }
@@ -215,7 +224,7 @@ QImage LotSheetReport::histogramImage(const LotSheet &sheet, double width, doubl
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(reportFont(7));
-    const QList<LotSheet::Bin> bins = sheet.histogram();
+    const QList<LotSheet::Bin> bins = sheet.classHistogram();
     const double left = px(12);
     const double plotWidth = px(width - 16);
     const double low = bins.isEmpty() ? 0 : bins.first().lower.toDouble();

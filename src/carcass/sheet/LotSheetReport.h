@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<DataSet> m_rows;
     QList<QString> m_firstPageOnly;
+    QList<QString> m_laterPageOnly;
     double m_firstPageHeight = 0;
     double m_laterPageHeight = 0;
 };

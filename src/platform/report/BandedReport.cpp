@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -62,7 +63,6 @@ double BandedReport::printableWidth(QPageLayout::Orientation orientation) const
 
 int BandedReport::render(QPagedPaintDevice &device)
 {
-    Q_EMIT beforePrint();
     device.setPageLayout(pageLayout());
     QPainter painter(&device);
     const QRectF area = pageLayout().paintRect(QPageLayout::Millimeter);
@@ -75,11 +75,14 @@ int BandedReport::render(QPagedPaintDevice &device)
     context.locale = SessionLocale::locale();
     const double footerTop = area.height() - pageFooter.height();
 
+    // Two passes: the first only measures, so that every page can name the number of pages.
+    bool painting = false;
     double y = 0;
     const auto paintBand = [&](const ReportBand &band, double height) {
         context.top = y;
         context.height = height;
-        band.paint(painter, context);
+        if (painting)
+            band.paint(painter, context);
         y += height;
     };
     const auto startPage = [&] {
@@ -96,21 +99,28 @@ int BandedReport::render(QPagedPaintDevice &device)
         paintBand(pageFooter, pageFooter.height());
     };
 
-    startPage();
     const int rows = m_dataSet && m_dataSet->isActive() && !detail.isEmpty() ? m_dataSet->recordCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        const double height = detail.heightFor(painter, width, m_dataSet, row);
-        // A band taller than a whole page is cut at the footer rather than paged forever.
-        if (y + height > footerTop && y > pageHeader.height() + columnHeader.height()) {
-            endPage();
-            device.newPage();
-            ++context.page;
-            startPage();
+    for (const bool pass : {false, true}) {
+        painting = pass;
+        context.page = 1;
+        Q_EMIT beforePrint();
+        startPage();
+        for (int row = 0; row < rows; ++row) {
+            const double height = detail.heightFor(painter, width, m_dataSet, row);
+            // A band taller than a whole page is cut at the footer rather than paged forever.
+            if (y + height > footerTop && y > pageHeader.height() + columnHeader.height()) {
+                endPage();
+                if (painting)
+                    device.newPage();
+                ++context.page;
+                startPage();
+            }
+            context.row = row;
+            paintBand(detail, height);
         }
-        context.row = row;
-        paintBand(detail, height);
+        endPage();
+        context.pages = context.page;
     }
-    endPage();
     return context.page;
 }
 
@@ -144,7 +154,14 @@ void BandedReport::preview(QWidget *parent, const QString &title, const QString 
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
         view->setZoomMode(QPrintPreviewWidget::FitInView);
     if (auto *bar = dialog.findChild<QToolBar *>()) {
+        // At the keyboard too: Ctrl+S saves, Ctrl+P prints, Tab reaches every button.
+        const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction *action : bar->actions()) {
+            if (action->text() == printText)
+                action->setShortcut(QKeySequence::Print);
+        }
         QAction *save = bar->addAction(saveText);
+        save->setShortcut(QKeySequence::Save);
         connect(save, &QAction::triggered, &dialog, [this, &dialog] {
             const QString name = SavedFile::ask({}, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), &dialog);
             if (name.isEmpty())
@@ -158,6 +175,8 @@ void BandedReport::preview(QWidget *parent, const QString &title, const QString 
             }
             SavedFile::tell(name, &dialog);
         });
+        for (QToolButton *button : bar->findChildren<QToolButton *>())
+            button->setFocusPolicy(Qt::TabFocus);
     }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();

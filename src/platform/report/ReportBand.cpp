@@ -119,6 +119,8 @@ QString ReportBand::textOf(const ReportItem &item, const Context &context) const
         return SessionLocale::date(context.issued.date());
     case ReportItem::Kind::PageNumber:
         return QString::number(context.page);
+    case ReportItem::Kind::PageOfPages:
+        return item.text.arg(context.page).arg(context.pages);
     case ReportItem::Kind::Image:
     case ReportItem::Kind::Rule:
         break;
@@ -161,7 +163,11 @@ void ReportBand::paint(QPainter &painter, const Context &context) const
             // Texts keep to one line; an empty height takes the line's own.
             if (area.height() <= 0)
                 area.setHeight(painter.fontMetrics().height());
-            painter.drawText(area, int(alignmentOf(i) | Qt::AlignTop | Qt::TextSingleLine), textOf(i, context));
+            // A text wider than its place is cut short with "…" rather than written over the next.
+            QString text = textOf(i, context);
+            if (area.width() > 0)
+                text = painter.fontMetrics().elidedText(text, Qt::ElideRight, int(area.width()));
+            painter.drawText(area, int(alignmentOf(i) | Qt::AlignTop | Qt::TextSingleLine), text);
             break;
         }
     }

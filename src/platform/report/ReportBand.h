@@ -20,7 +20,8 @@ QFont reportFont(double points, bool bold = false, bool italic = false);
 struct ReportItem
 {
     // DateTime and Date print when the report was issued, with or without the time of day.
-    enum class Kind { Label, DataText, Memo, Image, Rule, DateTime, Date, PageNumber };
+    // PageOfPages writes its text with the page number for %1 and the number of pages for %2.
+    enum class Kind { Label, DataText, Memo, Image, Rule, DateTime, Date, PageNumber, PageOfPages };
     // A band-aligned item ignores its left edge and width and takes the band's whole width.
     enum class BandAlign { None, Left, Right };
 
@@ -75,6 +76,7 @@ public:
         const DataSet *dataSet = nullptr;
         int row = -1;
         int page = 1;
+        int pages = 1;
         QDateTime issued;
         QLocale locale; // of the values printed: the printed documents' locale
     };
