@@ -246,63 +246,63 @@ file: %4
 <context>
     <name>ImportCommand</name>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="60"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="61"/>
         <source>não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db</source>
         <translation>cannot open the database: %1; create it with velor-demo-db</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="64"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="65"/>
         <location filename="../tools/velor-import/WatchCommand.cpp" line="75"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="110"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>cannot open the database: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="90"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, company %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="95"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="96"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>lote %1 não encontrado</source>
         <translation>lot %1 not found</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="98"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="99"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="172"/>
         <source>o lote %1 está encerrado</source>
         <translation>lot %1 is closed</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="120"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="142"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="143"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="124"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="125"/>
         <source>pesagens gravadas em %1</source>
         <translation>weighings written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="143"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="144"/>
         <source>ficha do lote gravada em %1</source>
         <translation>lot sheet written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
         <source>gravando</source>
         <translation>writing</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="175"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
         <source>lendo</source>
         <translation>reading</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="190"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="191"/>
         <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 carcass(es) imported into lot %2</translation>
@@ -371,18 +371,18 @@ file: %4
         <translation>Writes the lot&apos;s weighings as a spreadsheet file (after the import, when a file is given).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
-        <source>SAIDA.csv</source>
-        <translation>OUT.csv</translation>
-    </message>
-    <message>
         <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Writes the lot sheet as PDF (after the import, when a file is given).</translation>
     </message>
     <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
+        <source>SAÍDA.csv</source>
+        <translation>OUT.csv</translation>
+    </message>
+    <message>
         <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
-        <source>SAIDA.pdf</source>
+        <source>SAÍDA.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
