@@ -4,7 +4,12 @@
 <context>
     <name>LotLock</name>
     <message>
-        <location filename="../src/carcass/common/LotLock.cpp" line="31"/>
+        <location filename="../src/carcass/common/LotLock.cpp" line="40"/>
+        <source>Atenção! O lote está sendo alterado em outra estação. Tente novamente em instantes.</source>
+        <translation>Attention! The lot is being changed at another station. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/LotLock.cpp" line="45"/>
         <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
         <translation>Attention! The lot was changed at another station. The lot&apos;s data has been reloaded.</translation>
     </message>

@@ -4,7 +4,12 @@
 <context>
     <name>LotLock</name>
     <message>
-        <location filename="../src/carcass/common/LotLock.cpp" line="31"/>
+        <location filename="../src/carcass/common/LotLock.cpp" line="40"/>
+        <source>Atenção! O lote está sendo alterado em outra estação. Tente novamente em instantes.</source>
+        <translation>¡Atención! El lote está siendo modificado en otra estación. Inténtelo de nuevo en unos instantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/LotLock.cpp" line="45"/>
         <source>Atenção! O lote foi alterado em outra estação. Os dados do lote foram recarregados.</source>
         <translation>¡Atención! El lote fue modificado en otra estación. Los datos del lote se han recargado.</translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>LockNotGranted</name>
+    <message>
+        <location filename="../src/platform/db/LockWait.cpp" line="122"/>
+        <source>Atenção! Este registro está sendo alterado em outra estação. Tente novamente em instantes.</source>
+        <translation>Attention! This record is being changed at another station. Please try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <location filename="../src/platform/SavedFile.cpp" line="25"/>

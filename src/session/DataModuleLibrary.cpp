@@ -1,10 +1,12 @@
 #include "DataModuleLibrary.h"
 
 #include "ErpRoutines.h"
+#include "LockWaitSetting.h"
 #include "SessionRole.h"
 
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/StatementCache.h"
@@ -41,6 +43,7 @@ DatabaseComponent::~DatabaseComponent()
 void DatabaseComponent::attach(const QSqlDatabase &handle)
 {
     m_connection = handle;
+    LockWait::setBound(m_connection, LockWaitSetting::bound());
 }
 
 void DatabaseComponent::detach()
@@ -69,6 +72,7 @@ void DatabaseComponent::openOwn(const QSqlDatabase &settings, const QString &con
     // No local copy of the connection may outlive a failure: removing it needs the last one.
     m_connection = QSqlDatabase::cloneDatabase(settings, connectionName);
     m_ownConnection = connectionName;
+    LockWait::setBound(m_connection, LockWaitSetting::bound());
     if (!m_connection.open()) {
         const QString text = m_connection.lastError().text();
         detach();

@@ -33,6 +33,7 @@ public:
     // Runs when the component opens a connection of its own (openOwn), never on attach.
     std::function<void()> afterConnect;
 
+    // The connection's lock waits take the bound of the module's settings (LockWaitSetting).
     void attach(const QSqlDatabase &handle);
     void detach();
     bool isAttached() const { return m_connection.isValid(); }

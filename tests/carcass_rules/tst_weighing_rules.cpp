@@ -429,8 +429,10 @@ void TestWeighingRules::postWritesAtOnce()
     t.setValue(QStringLiteral("PESO2"), 110.0);
     t.post();
     // The class look-up, then the modify statement after the read that checks the row is as
-    // it was read, both in a transaction of their own that is over when the post returns.
-    QCOMPARE(StatementCounter::count(env.db), 1 + 4);
+    // it was read, both in a transaction of their own that is over when the post returns; the
+    // read's wait for a lock is bounded by a statement of its own (the lock clause says it on
+    // Oracle only).
+    QCOMPARE(StatementCounter::count(env.db), 1 + 4 + 1);
     QVERIFY(!t.updatesPending());
     QVERIFY(!Transactions::inTransaction(env.db));
     QCOMPARE(number(QStringLiteral("SELECT PESO2 FROM VELOR_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 2")), 110.0);

@@ -345,7 +345,9 @@ private Q_SLOTS:
         rename("a", "b"); // the first write may look up how the columns are declared
         StatementCounter::reset(db);
         rename("c", "d");
-        QCOMPARE(StatementCounter::count(db), qint64(1 + 2 * 2 + 1));
+        // Begin, a locked read and a write per record, commit; and once in the transaction the
+        // statement that bounds the wait for a lock (on Oracle the lock clause says it).
+        QCOMPARE(StatementCounter::count(db), qint64(1 + 2 * 2 + 1 + 1));
     }
 
     // Opening again with other parameters runs the statement kept prepared on the connection,

@@ -107,7 +107,7 @@ void tst_ImportRun::importsFile()
     QList<int> positions;
     run.progress = [&positions](int position, int) { positions << position; };
     QCOMPARE(run.run(threeAnimals), 3);
-    QVERIFY2(StatementCounter::count(db) <= 20, qPrintable(QString::number(StatementCounter::count(db))));
+    QVERIFY2(StatementCounter::count(db) <= 21, qPrintable(QString::number(StatementCounter::count(db))));
     QVERIFY(positions.size() > threeAnimals.size());
     QCOMPARE(positions.mid(0, threeAnimals.size() + 1).last(), int(threeAnimals.size()));
 

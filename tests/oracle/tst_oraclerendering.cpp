@@ -44,6 +44,7 @@ private Q_SLOTS:
     void besideAnotherEngine_data();
     void besideAnotherEngine();
     void aDamagedMarkIsNoOracleText();
+    void lockWaitInWholeSeconds();
     void patternTextOfNumbersAndDates();
     void auditRowCommitsOnItsOwn();
     void dayRangeOfALot();
@@ -66,7 +67,10 @@ void TestOracleRendering::besideAnotherEngine_data()
          }},
         {"procedure", [](const SqlDialect &d) { return d.procedureCall(u"velor_pec.pkg_lote_abate.encerrar_pesagem"_s, {u":lote"_s}); }},
         {"sequence, five values", [](const SqlDialect &d) { return d.nextValuesSql(u"VELOR_PEC.SQ_CARCACA_PESAGEM"_s, 5); }},
-        {"row lock", [](const SqlDialect &d) { return u"SELECT X FROM T WHERE ID = :id"_s + d.rowLockClause(); }},
+        {"row lock, bounded",
+         [](const SqlDialect &d) { return u"SELECT X FROM T WHERE ID = :id"_s + d.rowLockClause(std::chrono::milliseconds(4500)); }},
+        {"lock wait of the session", [](const SqlDialect &d) { return d.lockWaitStatement(std::chrono::seconds(5)); }},
+        {"write lock", [](const SqlDialect &d) { return d.writeLockStatement(u"VELOR_PEC.LOTE_ABATE"_s); }},
         {"pattern text", [](const SqlDialect &d) { return d.patternText(u"\"PESO1\""_s, QMetaType::Double) + u" LIKE :v"_s; }},
         {"savepoint end", [](const SqlDialect &d) { return d.releaseSavepoint(u"velor_audit"_s); }},
         {"decimal parameter", [](const SqlDialect &d) { return d.decimalParameter(u"PESO"_s, 3) + u" BETWEEN A AND B"_s; }},
@@ -101,6 +105,14 @@ void TestOracleRendering::aDamagedMarkIsNoOracleText()
     // Oracle's: the gate refuses what does not resolve.
     for (const QString &damaged : {sent.left(sent.indexOf(u"/*}ora*/"_s)), sent.toUpper(), sent.toLower()})
         QVERIFY2(OracleRendering::resolve(damaged).startsWith(u"UNRESOLVED"_s), qPrintable(damaged));
+}
+
+void TestOracleRendering::lockWaitInWholeSeconds()
+{
+    // Oracle waits whole seconds: part of one is the next one, never no wait at all (WAIT 0).
+    QCOMPARE(oracle().rowLockClause(std::chrono::milliseconds(5000)), u" FOR UPDATE WAIT 5"_s);
+    QCOMPARE(oracle().rowLockClause(std::chrono::milliseconds(500)), u" FOR UPDATE WAIT 1"_s);
+    QCOMPARE(oracle().rowLockClause(std::chrono::milliseconds(1001)), u" FOR UPDATE WAIT 2"_s);
 }
 
 void TestOracleRendering::patternTextOfNumbersAndDates()

@@ -10,6 +10,7 @@
 #include "carcass/importing/ImportSettings.h"
 #include "carcass/importing/WeighingFileReader.h"
 #include "platform/db/DriverError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/Errors.h"
@@ -122,6 +123,14 @@ FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes
         dataModule.reset();
     });
 
+    // A lock waited for too long, a busy or slow database: the file waits for the database.
+    const auto notInTime = [this](const QString &why) {
+        return outcome(Outcome::DatabaseAway,
+                       tr("o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3")
+                           .arg(double(m_settings.statementMs) / 1000)
+                           .arg(double(m_settings.lockMs) / 1000)
+                           .arg(why));
+    };
     try {
         // Through the driver itself: these settings are this connection's, not statements of the import.
         for (const QString &limit : SqlDialect::of(db).waitLimits(m_settings.statementMs, m_settings.lockMs)) {
@@ -130,19 +139,19 @@ FileImport::Outcome FileImport::run(const QString &path, const QByteArray &bytes
                 throw DriverError::toException(db, q.lastError(), limit);
         }
         dataModule->Database1->attach(db);
+        // A lock held elsewhere is waited for as long as the watch says, not the window's setting.
+        LockWait::setBound(db, std::chrono::milliseconds(m_settings.lockMs));
         dataModule->SetEmpresa(company);
         return importInto(db, company, *named, QFileInfo(path).fileName(), lines);
     } catch (const ImportStopped &) {
         return outcome(Outcome::Stopped, tr("interrompido antes do fim da leitura; o arquivo fica na pasta"));
+    } catch (const LockNotGranted &e) {
+        return notInTime(e.message());
     } catch (const DatabaseError &e) {
-        // A lost connection, a lock waited for too long, a busy or slow database leave the file
-        // for the database's return; anything else the database refuses would be refused again.
+        // A lost connection and what passes leave the file for the database's return; anything
+        // else the database refuses would be refused again.
         if (e.passing())
-            return outcome(Outcome::DatabaseAway,
-                           tr("o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3")
-                               .arg(double(m_settings.statementMs) / 1000)
-                               .arg(double(m_settings.lockMs) / 1000)
-                               .arg(e.message()));
+            return notInTime(e.message());
         return outcome(e.connectionLost() ? Outcome::DatabaseAway : Outcome::Refused, e.message());
     } catch (const Error &e) {
         return outcome(Outcome::Refused, e.message());
@@ -188,6 +197,8 @@ FileImport::Outcome FileImport::importInto(const QSqlDatabase &db, int company, 
         return outcome(Outcome::Refused, duplicateText(lotName, e.earlier()));
     } catch (const LotChangedElsewhere &e) {
         return outcome(Outcome::Refused, e.message());
+    } catch (const LockNotGranted &) {
+        throw; // another station holds the lot: the file waits for it
     } catch (const UserError &e) {
         if (importRun.reachedWritePhase())
             return outcome(Outcome::Refused, e.message());

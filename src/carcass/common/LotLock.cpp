@@ -1,6 +1,6 @@
 #include "carcass/common/LotLock.h"
 
-#include "platform/db/SqlDialect.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QSqlQuery>
@@ -12,11 +12,20 @@ bool LotLock::isSet(const QVariant &date)
 
 LotLock::State LotLock::lock(const QSqlDatabase &db, double idLoteAbate)
 {
-    QSqlQuery q = SqlStatement::exec(db,
-                                     QStringLiteral("SELECT DATA_ENCERRAMENTO, DATA_LIBERACAO_FAT FROM VELOR_PEC.LOTE_ABATE "
-                                                    "WHERE ID_LOTE_ABATE = :id_lote_abate")
-                                         + SqlDialect::of(db).rowLockClause(),
-                                     {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    const QString table = QStringLiteral("VELOR_PEC.LOTE_ABATE");
+    QSqlQuery q;
+    try {
+        LockWait::run(db, table, [&] {
+            q = SqlStatement::exec(db,
+                                   QStringLiteral("SELECT DATA_ENCERRAMENTO, DATA_LIBERACAO_FAT FROM %1 "
+                                                  "WHERE ID_LOTE_ABATE = :id_lote_abate")
+                                           .arg(table)
+                                       + LockWait::rowLockClause(db),
+                                   {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+        });
+    } catch (const LockNotGranted &) {
+        throw LotLockedElsewhere(lockedElsewhereText());
+    }
     State state;
     if (q.next()) {
         state.found = true;
@@ -24,6 +33,11 @@ LotLock::State LotLock::lock(const QSqlDatabase &db, double idLoteAbate)
         state.liberadoFaturamento = isSet(q.value(1));
     }
     return state;
+}
+
+QString LotLock::lockedElsewhereText()
+{
+    return tr("Atenção! O lote está sendo alterado em outra estação. Tente novamente em instantes.");
 }
 
 QString LotLock::changedElsewhereText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Errors.h"
+#include "platform/db/LockWait.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -20,7 +21,8 @@ public:
         bool liberadoFaturamento = false;  // DATA_LIBERACAO_FAT set
     };
 
-    // Call inside a transaction.
+    // Call inside a transaction. Waits at most the connection's lock bound (LockWait) for a lock
+    // another station holds on the lot, then throws LotLockedElsewhere.
     static State lock(const QSqlDatabase &db, double idLoteAbate);
     // Whether a state's date column is set (an empty text, as some engines leave it, is not).
     static bool isSet(const QVariant &date);
@@ -28,6 +30,8 @@ public:
     // Said when another station changed the lot's state since the window loaded it, where the
     // window has no message of its own for the new state.
     static QString changedElsewhereText();
+    // Said when another station kept the lot locked past the bound.
+    static QString lockedElsewhereText();
 };
 
 // A write refused because the lot's state changed at another station since it was loaded: the
@@ -36,4 +40,12 @@ class LotChangedElsewhere : public UserError
 {
 public:
     using UserError::UserError;
+};
+
+// Another station kept the lot locked (changing it) past the bound: the action ends having written
+// nothing, and the operator can try it again.
+class LotLockedElsewhere : public LockNotGranted
+{
+public:
+    using LockNotGranted::LockNotGranted;
 };

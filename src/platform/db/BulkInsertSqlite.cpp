@@ -3,9 +3,9 @@
 #include "DriverError.h"
 #include "SentStatements.h"
 #include "SqlDialect.h"
+#include "SqliteDialect.h"
 #include "StatementCounter.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 
 #include <sqlite3.h>
@@ -63,10 +63,8 @@ private:
 
     sqlite3 *connection() const
     {
-        const QVariant handle = m_db.driver() ? m_db.driver()->handle() : QVariant();
-        sqlite3 *db = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.constData())
-                                                                  : nullptr;
-        if (!db || !m_db.isOpen())
+        sqlite3 *db = SqliteDialect::handle(m_db);
+        if (!db)
             throw DriverError::toException(m_db, QSqlError(), m_sql);
         return db;
     }

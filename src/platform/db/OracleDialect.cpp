@@ -64,16 +64,27 @@ QString OracleDialect::autonomousStatement(const QString &statement) const
         .arg(statement);
 }
 
+QString OracleDialect::rowLockClause(std::chrono::milliseconds wait) const
+{
+    // Whole seconds, rounded up: a wait of part of a second still waits.
+    return QStringLiteral(" FOR UPDATE WAIT %1").arg(std::chrono::ceil<std::chrono::seconds>(wait).count());
+}
+
 namespace {
 
-// The ORA- number of a failure, or 0.
-int oracleNumber(const QSqlError &error)
+// The ORA- number of a failure, or 0. The driver gives the number with or without its "ORA-"
+// prefix.
+int oracleNumber(QString code)
 {
-    QString code = error.nativeErrorCode();
     code.remove(QLatin1String("ORA-"), Qt::CaseInsensitive);
     bool ok = false;
     const int number = code.toInt(&ok);
     return ok ? number : 0;
+}
+
+int oracleNumber(const QSqlError &error)
+{
+    return oracleNumber(error.nativeErrorCode());
 }
 
 } // namespace
@@ -86,10 +97,17 @@ bool OracleDialect::isPassingFault(const QSqlError &error) const
     return passing.contains(oracleNumber(error));
 }
 
+bool OracleDialect::isLockTimeout(const QString &nativeCode) const
+{
+    // Resource busy with a WAIT that ran out (30006), or with none at all (54).
+    const int number = oracleNumber(nativeCode);
+    return number == 30006 || number == 54;
+}
+
 bool OracleDialect::isConnectionLost(const QSqlError &error) const
 {
     // End-of-file on the channel, not connected, not logged on, lost contact, listener and
-    // network failures. The driver gives the number with or without its "ORA-" prefix.
+    // network failures.
     static const QList<int> lost = {28, 1012, 1033, 1034, 1089, 1092, 2396, 3113, 3114, 3135, 12152, 12153,
                                     12170, 12514, 12528, 12537, 12541, 12543, 12547, 12560, 12571};
     return lost.contains(oracleNumber(error));

@@ -15,7 +15,8 @@ public:
     QString procedureCall(const QString &oracleName, const QStringList &args) const override;
     bool isConnectionLost(const QSqlError &error) const override;
     bool isPassingFault(const QSqlError &error) const override;
-    QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString rowLockClause(std::chrono::milliseconds wait) const override;
+    bool isLockTimeout(const QString &nativeCode) const override;
     QString patternText(const QString &expression, QMetaType::Type type) const override;
     QString decimalParameter(const QString &parameter, int scale) const override;
     QString autonomousStatement(const QString &statement) const override;

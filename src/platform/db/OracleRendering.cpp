@@ -74,7 +74,27 @@ public:
     {
         return m_real.declaredAsDate(query, column);
     }
-    QString rowLockClause() const override { return marked(m_real.rowLockClause(), m_oracle.rowLockClause()); }
+    QString rowLockClause(std::chrono::milliseconds wait) const override
+    {
+        return marked(m_real.rowLockClause(wait), m_oracle.rowLockClause(wait));
+    }
+    QString lockWaitStatement(std::chrono::milliseconds wait) const override
+    {
+        return marked(m_real.lockWaitStatement(wait), m_oracle.lockWaitStatement(wait));
+    }
+    std::optional<std::chrono::milliseconds> driverLockWait(const QSqlDatabase &db) const override
+    {
+        return m_real.driverLockWait(db);
+    }
+    void setDriverLockWait(const QSqlDatabase &db, std::chrono::milliseconds wait) const override
+    {
+        m_real.setDriverLockWait(db, wait);
+    }
+    QString writeLockStatement(const QString &table) const override
+    {
+        return marked(m_real.writeLockStatement(table), m_oracle.writeLockStatement(table));
+    }
+    bool isLockTimeout(const QString &nativeCode) const override { return m_real.isLockTimeout(nativeCode); }
     QString patternText(const QString &expression, QMetaType::Type type) const override
     {
         return marked(m_real.patternText(expression, type), m_oracle.patternText(expression, type));

@@ -27,6 +27,12 @@ QString PostgresDialect::procedureCall(const QString &oracleName, const QStringL
     return QStringLiteral("SELECT %1").arg(functionCall(oracleName, args));
 }
 
+QString PostgresDialect::lockWaitStatement(std::chrono::milliseconds wait) const
+{
+    // LOCAL: gone with the transaction, so the host's session keeps its own setting.
+    return QStringLiteral("SET LOCAL lock_timeout = %1").arg(wait.count());
+}
+
 bool PostgresDialect::isConnectionLost(const QSqlError &error) const
 {
     // Every answer of the server carries a SQLSTATE; a failure without one was raised by the

@@ -15,5 +15,10 @@ public:
     bool isConnectionLost(const QSqlError &error) const override;
     bool isPassingFault(const QSqlError &error) const override;
     QStringList waitLimits(qint64 statementMs, qint64 lockMs) const override;
-    QString rowLockClause() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString rowLockClause(std::chrono::milliseconds) const override { return QStringLiteral(" FOR UPDATE"); }
+    QString lockWaitStatement(std::chrono::milliseconds wait) const override;
+    bool isLockTimeout(const QString &nativeCode) const override
+    {
+        return nativeCode == QLatin1String("55P03"); // lock_not_available
+    }
 };

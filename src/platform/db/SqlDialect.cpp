@@ -15,6 +15,11 @@ QVariantMap SqlDialect::nextValuesParams(const QString &, int) const
     return {};
 }
 
+QString SqlDialect::rowLockClause(std::chrono::milliseconds) const
+{
+    return {};
+}
+
 QString SqlDialect::patternText(const QString &expression, QMetaType::Type) const
 {
     // SQLite keeps dates as that text already, PostgreSQL casts a timestamp to it, and both write

@@ -11,6 +11,9 @@
 
 #include "platform/Decimal.h"
 
+#include <chrono>
+#include <optional>
+
 // The few constructs whose spelling differs between the engines. Everything else is written
 // once, in the portable subset all engines accept.
 class SqlDialect
@@ -59,9 +62,25 @@ public:
     // driver reports dates as text (the rows read can tell it only when they hold one).
     virtual bool declaredAsDate(const QSqlQuery &, int) const { return false; }
 
-    // Appended to a SELECT to lock the rows it reads until the transaction ends ("" where the
-    // engine locks the whole database for a writer instead).
-    virtual QString rowLockClause() const { return {}; }
+    // Appended to a SELECT to lock the rows it reads until the transaction ends, waiting at most
+    // `wait` for a lock held elsewhere where the statement can say so ("" where the engine locks
+    // the whole database for a writer instead). LockWait runs such a read.
+    virtual QString rowLockClause(std::chrono::milliseconds wait) const;
+    // Bounds the waits for locks of the statements that follow, up to the end of the transaction
+    // ("" where the lock clause says it, or the driver's handle keeps the wait).
+    virtual QString lockWaitStatement(std::chrono::milliseconds) const { return {}; }
+    // The wait for a lock that the driver's handle keeps for every statement, where it keeps one,
+    // and how to set it.
+    virtual std::optional<std::chrono::milliseconds> driverLockWait(const QSqlDatabase &) const
+    {
+        return std::nullopt;
+    }
+    virtual void setDriverLockWait(const QSqlDatabase &, std::chrono::milliseconds) const {}
+    // Takes the lock that stands for a row lock of `table` where the engine has none: it writes
+    // nothing ("" where the lock clause locks the rows).
+    virtual QString writeLockStatement(const QString &) const { return {}; }
+    // Whether the native error code of a failed statement says that a lock was not granted in time.
+    virtual bool isLockTimeout(const QString &) const { return false; }
 
     // `expression` (a column of `type`) as text for a pattern comparison (LIKE), alike on every
     // engine: numbers with a "." and no grouping, dates as yyyy-mm-dd hh:mm:ss.

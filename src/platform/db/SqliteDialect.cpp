@@ -3,6 +3,7 @@
 #include "SqlIdentifier.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlResult>
 
 #include <sqlite3.h>
@@ -66,16 +67,65 @@ bool SqliteDialect::declaredAsDate(const QSqlQuery &query, int column) const
     return declared.contains("DATE") || declared.contains("TIME");
 }
 
+namespace {
+
+// SQLITE_BUSY and SQLITE_LOCKED, with their extended codes: another connection writes.
+bool isBusyOrLocked(const QString &nativeCode)
+{
+    bool ok = false;
+    const int code = nativeCode.toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+} // namespace
+
 bool SqliteDialect::isPassingFault(const QSqlError &error) const
 {
-    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes: another connection writes.
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+    return isBusyOrLocked(error.nativeErrorCode());
 }
 
 QStringList SqliteDialect::waitLimits(qint64, qint64 lockMs) const
 {
     // A statement of SQLite waits only for another connection's lock.
     return {QStringLiteral("PRAGMA busy_timeout = %1").arg(lockMs)};
+}
+
+sqlite3 *SqliteDialect::handle(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0 || !db.isOpen())
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+std::optional<std::chrono::milliseconds> SqliteDialect::driverLockWait(const QSqlDatabase &db) const
+{
+    // The busy timeout has no getter of its own; the pragma reads it without a statement of Qt's.
+    sqlite3 *h = handle(db);
+    sqlite3_stmt *pragma = nullptr;
+    if (!h || sqlite3_prepare_v2(h, "PRAGMA busy_timeout", -1, &pragma, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<std::chrono::milliseconds> wait;
+    if (sqlite3_step(pragma) == SQLITE_ROW)
+        wait = std::chrono::milliseconds(sqlite3_column_int64(pragma, 0));
+    sqlite3_finalize(pragma);
+    return wait;
+}
+
+void SqliteDialect::setDriverLockWait(const QSqlDatabase &db, std::chrono::milliseconds wait) const
+{
+    if (sqlite3 *h = handle(db))
+        sqlite3_busy_timeout(h, int(wait.count()));
+}
+
+QString SqliteDialect::writeLockStatement(const QString &table) const
+{
+    // A writer locks the table's whole file until its transaction ends; a write that matches no
+    // row takes that lock, waiting for another writer at most the busy timeout.
+    return QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(SqlIdentifier::checked(table));
+}
+
+bool SqliteDialect::isLockTimeout(const QString &nativeCode) const
+{
+    return isBusyOrLocked(nativeCode);
 }

@@ -2,6 +2,8 @@
 
 #include "SqlDialect.h"
 
+struct sqlite3;
+
 // SQLite keeps its sequences in the table velor_sequence and its dates as ISO text. Its decimal
 // columns keep the very double they were given (no declared scale), so a column read back
 // compares with the value written at any scale.
@@ -21,6 +23,12 @@ public:
     bool declaredAsDate(const QSqlQuery &query, int column) const override;
     bool isPassingFault(const QSqlError &error) const override;
     QStringList waitLimits(qint64 statementMs, qint64 lockMs) const override;
+    std::optional<std::chrono::milliseconds> driverLockWait(const QSqlDatabase &db) const override;
+    void setDriverLockWait(const QSqlDatabase &db, std::chrono::milliseconds wait) const override;
+    QString writeLockStatement(const QString &table) const override;
+    bool isLockTimeout(const QString &nativeCode) const override;
 
     static QString dateText(const QDateTime &value);
+    // The library's handle of an open connection of Qt's SQLite driver; nullptr for any other.
+    static sqlite3 *handle(const QSqlDatabase &db);
 };

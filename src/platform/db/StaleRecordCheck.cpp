@@ -1,6 +1,7 @@
 #include "StaleRecordCheck.h"
 
 #include "DisplayFormat.h"
+#include "LockWait.h"
 #include "SqlDialect.h"
 #include "SqlStatement.h"
 
@@ -172,10 +173,12 @@ void StaleRecordCheck::verify(const QSqlDatabase &db, const DataSet &dataSet, co
     for (const Column &c : m_columns)
         columns.append(c.column);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
-                            .arg(columns.join(QStringLiteral(", ")), m_table, m_where, SqlDialect::of(db).rowLockClause());
+                            .arg(columns.join(QStringLiteral(", ")), m_table, m_where, LockWait::rowLockClause(db));
     if (!m_read || !m_read->isFor(db, sql))
         m_read = std::make_unique<PreparedStatement>(db, sql);
-    QSqlQuery &q = m_read->select(params);
+    QSqlQuery *read = nullptr;
+    LockWait::run(db, m_table, [&] { read = &m_read->select(params); });
+    QSqlQuery &q = *read;
     const auto finish = qScopeGuard([this] { m_read->finish(); });
     if (!q.next())
         throw RecordChangedError(RecordChangedError::text(), RecordChangedError::Reason::Deleted);

@@ -3,14 +3,21 @@
 #include "DriverError.h"
 #include "StatementCounter.h"
 
-#include <QSet>
+#include <QHash>
 #include <QSqlDriver>
 
 namespace {
-QSet<QString> &open()
+// The open transaction of each connection, by name.
+QHash<QString, quint64> &open()
 {
-    static QSet<QString> s;
+    static QHash<QString, quint64> s;
     return s;
+}
+
+quint64 nextTransaction()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 [[noreturn]] void fail(const QSqlDatabase &db, const char *what)
@@ -24,13 +31,18 @@ bool Transactions::inTransaction(const QSqlDatabase &db)
     return open().contains(db.connectionName());
 }
 
+quint64 Transactions::current(const QSqlDatabase &db)
+{
+    return open().value(db.connectionName(), 0);
+}
+
 void Transactions::begin(const QSqlDatabase &db)
 {
     StatementCounter::add(db);
     QSqlDatabase d = db;
     if (!d.transaction())
         fail(db, "BEGIN");
-    open().insert(db.connectionName());
+    open().insert(db.connectionName(), nextTransaction());
 }
 
 void Transactions::commit(const QSqlDatabase &db)

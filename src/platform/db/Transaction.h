@@ -6,6 +6,9 @@
 // asks. Outside a transaction every statement commits at once (auto-commit).
 namespace Transactions {
 bool inTransaction(const QSqlDatabase &db);
+// Tells the open transaction of the connection from every other one, before or after it (0: none
+// is open), for what needs doing once per transaction.
+quint64 current(const QSqlDatabase &db);
 void begin(const QSqlDatabase &db);    // throws DatabaseError
 void commit(const QSqlDatabase &db);   // throws DatabaseError
 void rollback(const QSqlDatabase &db); // never throws
