@@ -6,6 +6,7 @@
 #include "carcass/importing/ImportConfigSearches.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "search/SearchStatement.h"
 
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void address_data();
     void address();
     void addressesAreTheConfigurationsCompanys();
+    void suppliersSearchListsEverySupplier();
     void typificationAndSilentLookups();
 
 private:
@@ -192,6 +194,19 @@ void TestImportConfigChecks::addressesAreTheConfigurationsCompanys()
     QCOMPARE(ImportConfigChecks(m_env->db, *m_record).address().kind, Kind::Warned);
     editing(u"ID_ENDERECO_PADRAO"_s, 11.0);
     QCOMPARE(ImportConfigChecks(m_env->db, *m_record).address().kind, Kind::Accepted);
+}
+
+// The supplier's search, as its dialog runs it: every supplier, the code first.
+void TestImportConfigChecks::suppliersSearchListsEverySupplier()
+{
+    insert(u"VELOR_MAT.FORNECEDOR"_s, u"CODIGO_FORNECEDOR, RAZAO_SOCIAL, ATIVO"_s, {7, u"FRIGORÍFICO NORTE"_s, 0});
+    Query q(m_env->db);
+    q.setSql(SearchStatement::wrap(ImportConfigSearches::suppliers(), u"Código"_s));
+    q.open();
+    QStringList listed;
+    for (int r = 0; r < q.recordCount(); ++r)
+        listed.append(q.valueAt(r, 0).toString() + u' ' + q.valueAt(r, 1).toString());
+    QCOMPARE(listed, (QStringList{u"5 BALANÇAS SUL LTDA"_s, u"7 FRIGORÍFICO NORTE"_s}));
 }
 
 void TestImportConfigChecks::typificationAndSilentLookups()

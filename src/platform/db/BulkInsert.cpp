@@ -1,6 +1,8 @@
 #include "BulkInsert.h"
 
 #include "BulkInsertWriter.h"
+#include "OracleRendering.h"
+#include "SqlDialect.h"
 #include "SqlIdentifier.h"
 #include "Transaction.h"
 
@@ -47,6 +49,17 @@ BulkInsert::BulkInsert(const QSqlDatabase &db, const QString &table, const QList
             c.constant = QVariant(c.type);
     }
     m_writer = BulkInsertWriter::create(m_db, *this, method);
+    // Oracle is sent this statement with an array per column, whichever way this run writes.
+    if (OracleRendering::recording() && SqlDialect::of(m_db).engine() != SqlDialect::Engine::Oracle) {
+        QStringList names;
+        QStringList marks;
+        for (const Column &c : std::as_const(m_columns)) {
+            names << c.name;
+            marks << QStringLiteral(":%1").arg(marks.size() + 1);
+        }
+        OracleRendering::renderedOnly(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(m_table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    }
 }
 
 BulkInsert::~BulkInsert() = default;
