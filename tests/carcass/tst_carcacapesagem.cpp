@@ -4,11 +4,13 @@
 #include "Keyboard.h"
 #include "TestDatabase.h"
 
+#include "carcass/common/LotLock.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "forms/TF_Listagem5.h"
 #include "forms/TNumEdit.h"
 #include "platform/DataGrid.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/db/Transaction.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -116,6 +120,7 @@ private Q_SLOTS:
     void aLoadRefusedByACorrectionKeepsItsLot();
     void closeAndReleaseWithoutDeadAnimalCounts();
     void closingDeclinedChangesNothing();
+    void closingALotHeldElsewhere();
     void closingQuartersByConfiguration_data();
     void closingQuartersByConfiguration();
     void lotReleasedForInvoicingStaysClosed();
@@ -918,6 +923,41 @@ void TestCarcacaPesagem::closingDeclinedChangesNothing()
     // The attempt is audited all the same.
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR.LOG_VELOR WHERE FORM = 'F_CarcacaPesagem'"_s).toInt(), 1);
     QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+}
+
+// Another station keeps the lot locked (a long close there): the click ends after the bound with
+// the message, and the lot is closed only when tried again once the other station let go.
+void TestCarcacaPesagem::closingALotHeldElsewhere()
+{
+    if (!TestDatabase::isPostgres())
+        QSKIP("the other station of the in-memory database is this very connection (tests/db/tst_lockwait)");
+    auto w = openLot({{1, 1}, {2, 1}});
+    constexpr std::chrono::milliseconds bound{1000};
+    LockWait::setBound(m_env->db, bound);
+    QSqlDatabase other = otherStation();
+    Transactions::begin(other);
+    auto letGo = qScopeGuard([&other] { Transactions::rollback(other); });
+    LotLock::lock(other, 1);
+
+    QElapsedTimer waited;
+    waited.start();
+    button(w.get(), u"SpeedButton3"_s)->click();
+    const qint64 ms = waited.elapsed();
+    QCOMPARE(m_env->dialogs->texts(), QStringList{u"Deseja Encerrar o Lote?"_s});
+    QCOMPARE(m_env->errors, QStringList{LotLock::lockedElsewhereText()});
+    QVERIFY2(ms >= bound.count() - 50 && ms <= bound.count() + 3000, qPrintable(QString::number(ms)));
+    QVERIFY(!Transactions::inTransaction(m_env->db));
+    QVERIFY(scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM VELOR_PCP.QUARTEIO_PESAGEM"_s).toInt(), 0);
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"&Encerrar"_s);
+
+    letGo.dismiss();
+    Transactions::rollback(other);
+    m_env->errors.clear();
+    button(w.get(), u"SpeedButton3"_s)->click();
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QVERIFY(!scalar(u"SELECT DATA_ENCERRAMENTO FROM VELOR_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"_s).isNull());
+    QCOMPARE(button(w.get(), u"SpeedButton3"_s)->text(), u"Li&berar"_s);
 }
 
 void TestCarcacaPesagem::closingQuartersByConfiguration_data()
