@@ -1,5 +1,7 @@
-// The lot sheet on both engines: the header, the totals by weight class and by species and the
-// histogram agree with the database's own sums, and the sheet prints to a PDF of several pages.
+// The lot sheet on both engines: the header and the lot's state, the payable totals by weight
+// class, species, destination, quality, typification and age, the dead animals and the heads not
+// weighed apart, the spread and the histogram agree with the database's own sums, and the sheet
+// prints to a PDF of several pages.
 #include "CarcassFixture.h"
 #include "TestDatabase.h"
 
@@ -18,12 +20,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Fixture;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kLot = 100;
-constexpr int kCarcasses = 70;
+constexpr int kCarcasses = 70; // payable: weighed and alive
+constexpr int kDeadInTransport = 2;
+constexpr int kDeadInSequestration = 1;
+constexpr int kUnweighed = 3;
+constexpr int kHeads = kCarcasses + kDeadInTransport + kDeadInSequestration + kUnweighed;
+
+// What the sheet pays for, in the test's own words: weighed, and its destination none of the
+// company's dead-animal typifications.
+const QString kPayable = QStringLiteral(
+    "(C.PESO1 <> 0 OR C.PESO2 <> 0) AND C.ID_TIPIFICACAO_GADO NOT IN "
+    "(SELECT TIPIFICACAO_MORTOS FROM VELOR_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 1 "
+    " UNION SELECT TIPIFICACAO_SEQUESTRO FROM VELOR_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 1)");
 
 // Two species, three classes plus carcasses without one, weights with three decimals whose
 // binary doubles do not sum exactly.
@@ -33,6 +49,10 @@ void lotFixture()
     species(1, QStringLiteral("Boi"));
     species(2, QStringLiteral("Vaca"));
     typification(1, QStringLiteral("Normal"));
+    typification(2, QStringLiteral("Desossa"));
+    typification(8, QStringLiteral("Morto em viagem"));
+    typification(9, QStringLiteral("Morto em sequestro"));
+    parameters({.codigoEmpresa = 1, .tipificacaoMortos = 8, .tipificacaoSequestro = 9});
     weightClass(1, 1, 1, QStringLiteral("Leve"), 0, 200);
     weightClass(2, 1, 1, QStringLiteral("Médio"), 200, 260);
     weightClass(3, 1, 1, QStringLiteral("Pesado"), 260, 999);
@@ -41,9 +61,13 @@ void lotFixture()
     TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.ORDEM_COMPRA_GADO SET ID_ENTIDADE_PROPRIETARIO = 7"));
     receiptItem(11, 1, 50);
     receiptItem(12, 1, 40);
-    lot(kLot, 1, QDate(2025, 3, 14));
+    lot(kLot, 1, QDate(2025, 3, 14), QStringLiteral("2025-03-14 17:45:00"));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.LOTE_ABATE SET USUARIO_ENCERRAMENTO = 'MARIA', "
+                                      "DATA_INICIO = '2025-03-14 06:10:00', DATA_FIM = '2025-03-14 11:05:00' "
+                                      "WHERE ID_LOTE_ABATE = %1").arg(kLot));
     pen(1, kLot, 11, 40, 2);
     pen(2, kLot, 12, 35, 1);
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.LOTE_ABATE_CURRAL SET CURRAL = 'C-0' || ID_LOTE_ABATE_CURRAL"));
     for (int i = 1; i <= kCarcasses; ++i) {
         const double peso1 = 80 + (i * 37 % 61) + (i % 10) * 0.1 + (i % 3) * 0.005;
         const double peso2 = 82 + (i * 23 % 53) + (i % 7) * 0.2;
@@ -52,7 +76,26 @@ void lotFixture()
         weighing({.id = i, .lote = kLot, .peso1 = peso1, .peso2 = peso2, .especie = 1 + i % 2, .classe = classe,
                   .tipificacao = 1});
     }
-    // The carcass typification of every other carcass; the destination is "Normal" for all.
+    for (int i = 1; i <= kDeadInTransport + kDeadInSequestration; ++i)
+        weighing({.id = kCarcasses + i, .lote = kLot, .peso1 = 50.5 + i, .peso2 = 49.25, .classe = 1,
+                  .tipificacao = i <= kDeadInTransport ? 8 : 9});
+    for (int i = 1; i <= kUnweighed; ++i)
+        weighing({.id = 90 + i, .lote = kLot, .peso1 = 0, .peso2 = 0, .especie = 1 + i % 2, .classe = 1,
+                  .tipificacao = 1});
+    // Destinations, side B, qualities and ages vary over the carcasses.
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO = 2 "
+                                      "WHERE ID_CARCACA_PESAGEM % 5 = 0 AND ID_CARCACA_PESAGEM <= %1").arg(kCarcasses));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO_B = 2 "
+                                      "WHERE ID_CARCACA_PESAGEM % 3 = 0 AND ID_CARCACA_PESAGEM <= %1").arg(kCarcasses));
+    TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO, ATIVO) "
+                                      "VALUES (1, 'Boa', 1), (2, 'Contusão', 1)"));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_QUALIDADE_CARCACA = 2 "
+                                      "WHERE ID_CARCACA_PESAGEM % 4 = 1"));
+    TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.IDADE (ID_IDADE, DESCRICAO, ATIVO) "
+                                      "VALUES (1, 'Até 24 meses', 1), (2, 'Mais de 36 meses', 1)"));
+    TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_IDADE = 1 + ID_CARCACA_PESAGEM % 2 "
+                                      "WHERE ID_CARCACA_PESAGEM % 7 <> 0"));
+    // The carcass typification of every other carcass.
     TestDatabase::exec(QStringLiteral("INSERT INTO VELOR_PEC.TIPIFICACAO_CARCACA (ID_TIPIFICACAO_CARCACA, DESCRICAO, ATIVO) "
                                       "VALUES (3, 'Macho Castrado', 1)"));
     TestDatabase::exec(QStringLiteral("UPDATE VELOR_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_CARCACA = 3 "
@@ -68,15 +111,22 @@ struct SqlGroup
     Decimal weight;
 };
 
-QMap<QString, SqlGroup> sqlGroups(const QString &nameColumn, const QString &join)
+QSqlDatabase db()
+{
+    return QSqlDatabase::database(TestDatabase::connectionName());
+}
+
+// The payable carcasses of the lot by `nameColumn`, weighing `weight`.
+QMap<QString, SqlGroup> sqlGroups(const QString &nameColumn, const QString &join,
+                                  const QString &weight = QStringLiteral("C.PESO1 + C.PESO2"))
 {
     QMap<QString, SqlGroup> groups;
     QSqlQuery q = SqlStatement::exec(
-        QSqlDatabase::database(TestDatabase::connectionName()),
-        QStringLiteral("SELECT %1, COUNT(*), SUM(C.PESO1 + C.PESO2) FROM VELOR_PEC.CARCACA_PESAGEM C %2 "
-                       "WHERE C.ID_LOTE_ABATE = %3 GROUP BY %1")
-            .arg(nameColumn, join)
-            .arg(kLot));
+        db(), QStringLiteral("SELECT %1, COUNT(*), SUM(%4) FROM VELOR_PEC.CARCACA_PESAGEM C %2 "
+                             "WHERE C.ID_LOTE_ABATE = %3 AND %5 GROUP BY %1")
+                  .arg(nameColumn, join)
+                  .arg(kLot)
+                  .arg(weight, kPayable));
     while (q.next())
         groups.insert(q.value(0).toString(), {q.value(1).toInt(), Decimal::fromVariant(q.value(2), LotSheet::WeightScale)});
     return groups;
@@ -112,9 +162,16 @@ private Q_SLOTS:
         QCOMPARE(h.lotNumber, qint64(kLot));
         QCOMPARE(h.cattleOwner, QStringLiteral("Fazenda Boa Vista"));
         QCOMPARE(h.received, 75);
-        QCOMPARE(h.weighed, kCarcasses);
+        QCOMPARE(h.weighed, kHeads);
         QCOMPARE(h.dead, 3);
-        QCOMPARE(m_sheet.carcasses().size(), kCarcasses);
+        QCOMPARE(h.purchaseOrder, qint64(1));
+        QCOMPARE(h.pens, (QStringList{QStringLiteral("C-01"), QStringLiteral("C-02")}));
+        QCOMPARE(h.weighingStart, QDateTime(QDate(2025, 3, 14), QTime(6, 10)));
+        QCOMPARE(h.weighingEnd, QDateTime(QDate(2025, 3, 14), QTime(11, 5)));
+        QVERIFY(h.isClosed());
+        QCOMPARE(h.closedAt, QDateTime(QDate(2025, 3, 14), QTime(17, 45)));
+        QCOMPARE(LotSheetReport::stateText(h), QStringLiteral("Encerrado em 14/03/2025 17:45 por MARIA"));
+        QCOMPARE(m_sheet.carcasses().size(), kHeads);
         // Its "Tipificação" column holds the carcass typification, not the destination.
         QCOMPARE(m_sheet.carcasses().at(0).typification, QString());
         QCOMPARE(m_sheet.carcasses().at(1).typification, QStringLiteral("Macho Castrado"));
@@ -122,30 +179,145 @@ private Q_SLOTS:
 
     void totals_data()
     {
-        QTest::addColumn<bool>("byClass");
-        QTest::newRow("weight class") << true;
-        QTest::newRow("species") << false;
+        QTest::addColumn<int>("grouping");
+        QTest::addColumn<QString>("nameColumn");
+        QTest::addColumn<QString>("join");
+        QTest::addColumn<QString>("weight");
+        const QString both = QStringLiteral("C.PESO1 + C.PESO2");
+        QTest::newRow("weight class") << 0 << u"CL.DESCRICAO"_s
+                                      << u"LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"_s
+                                      << both;
+        QTest::newRow("species") << 1 << u"E.DESCRICAO"_s
+                                 << u"JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"_s << both;
+        QTest::newRow("destination A")
+            << 2 << u"D.DESCRICAO"_s << u"JOIN VELOR_PEC.TIPIFICACAO_GADO D ON D.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"_s
+            << u"C.PESO1"_s;
+        QTest::newRow("destination B")
+            << 3 << u"D.DESCRICAO"_s
+            << u"JOIN VELOR_PEC.TIPIFICACAO_GADO D ON D.ID_TIPIFICACAO_GADO = COALESCE(C.ID_TIPIFICACAO_GADO_B, C.ID_TIPIFICACAO_GADO)"_s
+            << u"C.PESO2"_s;
+        QTest::newRow("quality") << 4 << u"Q.DESCRICAO"_s
+                                 << u"JOIN VELOR_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"_s
+                                 << both;
+        QTest::newRow("carcass typification")
+            << 5 << u"T.DESCRICAO"_s
+            << u"LEFT JOIN VELOR_PEC.TIPIFICACAO_CARCACA T ON T.ID_TIPIFICACAO_CARCACA = C.ID_TIPIFICACAO_CARCACA"_s << both;
+        QTest::newRow("age") << 6 << u"I.DESCRICAO"_s << u"LEFT JOIN VELOR_PEC.IDADE I ON I.ID_IDADE = C.ID_IDADE"_s << both;
     }
 
     void totals()
     {
-        QFETCH(bool, byClass);
-        const QMap<QString, SqlGroup> expected = byClass
-            ? sqlGroups(QStringLiteral("CL.DESCRICAO"), QStringLiteral("LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL "
-                                                                        "ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"))
-            : sqlGroups(QStringLiteral("E.DESCRICAO"),
-                        QStringLiteral("JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"));
-        const QMap<QString, SqlGroup> actual = sheetGroups(byClass ? m_sheet.byClass() : m_sheet.bySpecies());
+        QFETCH(int, grouping);
+        QFETCH(QString, nameColumn);
+        QFETCH(QString, join);
+        QFETCH(QString, weight);
+        const QList<LotSheet::Group> *lists[] = {&m_sheet.byClass(), &m_sheet.bySpecies(), &m_sheet.byDestinationA(),
+                                                 &m_sheet.byDestinationB(), &m_sheet.byQuality(),
+                                                 &m_sheet.byTypification(), &m_sheet.byAge()};
+        const QMap<QString, SqlGroup> expected = sqlGroups(nameColumn, join, weight);
+        const QMap<QString, SqlGroup> actual = sheetGroups(*lists[grouping]);
         QCOMPARE(actual.keys(), expected.keys());
         QVERIFY(expected.size() >= 2);
+        int heads = 0;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             QCOMPARE(actual.value(it.key()).count, it.value().count);
             QCOMPARE(actual.value(it.key()).weight, it.value().weight);
+            heads += it.value().count;
         }
-        const QVariant sum = SqlStatement::scalar(QSqlDatabase::database(TestDatabase::connectionName()),
-                                                  QStringLiteral("SELECT SUM(PESO1 + PESO2) FROM VELOR_PEC.CARCACA_PESAGEM "
-                                                                 "WHERE ID_LOTE_ABATE = %1").arg(kLot));
-        QCOMPARE(m_sheet.totalWeight(), Decimal::fromVariant(sum, LotSheet::WeightScale));
+        QCOMPARE(heads, kCarcasses);
+        for (const LotSheet::Group &g : *lists[grouping])
+            QCOMPARE(g.arrobas(), LotSheet::arrobas(g.weight));
+    }
+
+    // The payable weight in arrobas of 15 kg, the dead and the unweighed apart, against the
+    // database's sums.
+    void payableDeadAndUnweighed()
+    {
+        const Decimal kg = Decimal::fromVariant(
+            SqlStatement::scalar(db(), u"SELECT SUM(C.PESO1 + C.PESO2) FROM VELOR_PEC.CARCACA_PESAGEM C "
+                                       "WHERE C.ID_LOTE_ABATE = %1 AND %2"_s.arg(kLot).arg(kPayable)),
+            LotSheet::WeightScale);
+        const LotSheet::Group payable = m_sheet.payable();
+        QCOMPARE(payable.count, kCarcasses);
+        QCOMPARE(payable.weight, kg);
+        // Within half a hundredth of an arroba of the kilograms over 15.
+        const Decimal fifteen = Decimal::fromUnits(15, 0);
+        const Decimal error = payable.arrobas() * fifteen - kg;
+        QVERIFY2(error <= Decimal::fromUnits(75, 3) && -error <= Decimal::fromUnits(75, 3), qPrintable(error.toString()));
+        QCOMPARE(payable.arrobas().scale(), LotSheet::ArrobaScale);
+
+        QCOMPARE(m_sheet.dead().size(), 2);
+        const int kinds[] = {8, 9};
+        const int counts[] = {kDeadInTransport, kDeadInSequestration};
+        for (int i = 0; i < 2; ++i) {
+            QSqlQuery q = SqlStatement::exec(db(), u"SELECT COUNT(*), SUM(PESO1 + PESO2) FROM VELOR_PEC.CARCACA_PESAGEM "
+                                                   "WHERE ID_LOTE_ABATE = %1 AND ID_TIPIFICACAO_GADO = %2"_s
+                                                       .arg(kLot)
+                                                       .arg(kinds[i]));
+            QVERIFY(q.next());
+            QCOMPARE(m_sheet.dead().at(i).count, counts[i]);
+            QCOMPARE(m_sheet.dead().at(i).count, q.value(0).toInt());
+            QCOMPARE(m_sheet.dead().at(i).weight, Decimal::fromVariant(q.value(1), LotSheet::WeightScale));
+        }
+        const int unweighed = SqlStatement::scalar(db(), u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM "
+                                                         "WHERE ID_LOTE_ABATE = %1 AND PESO1 = 0 AND PESO2 = 0"_s.arg(kLot))
+                                  .toInt();
+        QCOMPARE(m_sheet.unweighed(), kUnweighed);
+        QCOMPARE(m_sheet.unweighed(), unweighed);
+        // Nothing dead or unweighed reaches a payable table.
+        for (const LotSheet::Group &g : m_sheet.byDestinationA())
+            QVERIFY(!g.name.startsWith(u"Morto"_s));
+    }
+
+    // Minimum, maximum, mean and sample deviation of the payable carcasses, and the differences
+    // between the halves, against the database.
+    void spread()
+    {
+        QSqlQuery q = SqlStatement::exec(
+            db(), u"SELECT MIN(C.PESO1 + C.PESO2), MAX(C.PESO1 + C.PESO2), COUNT(*), SUM(C.PESO1 + C.PESO2), "
+                  "SUM((C.PESO1 + C.PESO2) * (C.PESO1 + C.PESO2)), AVG(C.PESO1 + C.PESO2), "
+                  "MAX(ABS(C.PESO1 - C.PESO2)), AVG(ABS(C.PESO1 - C.PESO2)) "
+                  "FROM VELOR_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = %1 AND %2"_s.arg(kLot).arg(kPayable));
+        QVERIFY(q.next());
+        const LotSheet::Spread &sp = m_sheet.spread();
+        QCOMPARE(sp.weighed, kCarcasses);
+        QCOMPARE(sp.minimum, Decimal::fromVariant(q.value(0), LotSheet::WeightScale));
+        QCOMPARE(sp.maximum, Decimal::fromVariant(q.value(1), LotSheet::WeightScale));
+        const double n = q.value(2).toDouble();
+        const double sum = q.value(3).toDouble();
+        const double deviation = std::sqrt((q.value(4).toDouble() - sum * sum / n) / (n - 1));
+        QVERIFY2(std::abs(sp.deviation.toDouble() - deviation) <= 0.005 + 1e-9,
+                 qPrintable(u"%1 %2"_s.arg(sp.deviation.toString()).arg(deviation)));
+        QVERIFY(deviation > 1);
+        QVERIFY(std::abs(sp.mean.toDouble() - q.value(5).toDouble()) <= 0.005 + 1e-9);
+        QCOMPARE(sp.largestDifference, Decimal::fromVariant(q.value(6), LotSheet::WeightScale));
+        QVERIFY(std::abs(sp.meanDifference.toDouble() - q.value(7).toDouble()) <= 0.005 + 1e-9);
+    }
+
+    // Unweighed heads are in no mean: a lot of two weighed heads and two still at 0.
+    void unweighedHeadsLeaveTheMean()
+    {
+        lot(kLot + 2, 1, QDate(2025, 3, 14));
+        weighing({.id = 601, .lote = kLot + 2, .peso1 = 130, .peso2 = 131.5, .classe = 3, .tipificacao = 1});
+        weighing({.id = 602, .lote = kLot + 2, .peso1 = 128, .peso2 = 0, .classe = 2, .tipificacao = 1});
+        weighing({.id = 603, .lote = kLot + 2, .peso1 = 0, .peso2 = 0, .classe = 1, .tipificacao = 1});
+        weighing({.id = 604, .lote = kLot + 2, .peso1 = 0, .peso2 = 0, .classe = 1, .tipificacao = 1});
+        LotSheet sheet;
+        sheet.read(db(), kLot + 2);
+        QCOMPARE(sheet.unweighed(), 2);
+        QCOMPARE(sheet.payable().count, 2);
+        QCOMPARE(sheet.spread().mean, Decimal::fromUnits(19475, 2)); // (261.5 + 128) / 2
+        QCOMPARE(sheet.payable().meanWeight(), Decimal::fromUnits(19475, 2));
+        // The head with one half at 0 has no difference between its halves.
+        QCOMPARE(sheet.spread().paired, 1);
+        QCOMPARE(sheet.spread().largestDifference, Decimal::fromUnits(1500, 3));
+        QCOMPARE(sheet.spread().minimum, Decimal::fromUnits(128, 0));
+        // Side B's table: the half at 0 is a half, not a weighed one.
+        QCOMPARE(sheet.byDestinationB().size(), 1);
+        QCOMPARE(sheet.byDestinationB().at(0).count, 2);
+        QCOMPARE(sheet.byDestinationB().at(0).weighed, 1);
+        QCOMPARE(sheet.byDestinationB().at(0).meanWeight(), Decimal::fromUnits(13150, 2));
+        QCOMPARE(LotSheetReport::stateText(sheet.header()), u"Aberto"_s);
     }
 
     void classesInWeightOrder()
@@ -196,7 +368,7 @@ private Q_SLOTS:
                 QCOMPARE(bins.at(i).lower, bins.at(i - 1).upper);
             int inside = 0;
             for (const LotSheet::Carcass &c : m_sheet.carcasses())
-                inside += c.total >= bins.at(i).lower && c.total < bins.at(i).upper;
+                inside += c.isPayable() && c.total >= bins.at(i).lower && c.total < bins.at(i).upper;
             QCOMPARE(bins.at(i).count, inside);
             held += inside;
         }

@@ -1,6 +1,7 @@
 #include "carcass/sheet/LotSheet.h"
 
 #include "platform/Errors.h"
+#include "platform/db/DisplayFormat.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
 
@@ -49,8 +50,10 @@ void LotSheet::read(const QSqlDatabase &db, qint64 idLoteAbate)
     m_header = {};
     m_carcasses.clear();
     readHeader(db, idLoteAbate);
+    readPens(db, idLoteAbate);
     readCarcasses(db, idLoteAbate);
     sum();
+    measureSpread();
 }
 
 void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
@@ -64,7 +67,8 @@ void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
         QStringLiteral("       (SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE),"),
         QStringLiteral("       (SELECT SUM(LC.QUANTIDADE_MORTO) FROM VELOR_PEC.LOTE_ABATE_CURRAL LC"),
         QStringLiteral("         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE),"),
-        QStringLiteral("       E.CODIGO_EMPRESA"),
+        QStringLiteral("       O.CODIGO_EMPRESA, L.ID_ORDEM_COMPRA_GADO, L.DATA_INICIO, L.DATA_FIM,"),
+        QStringLiteral("       L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO, E.CODIGO_EMPRESA"),
         QStringLiteral("  FROM VELOR_PEC.LOTE_ABATE L"),
         QStringLiteral("  JOIN VELOR_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("  LEFT JOIN VELOR_FIS.EMPRESA E ON E.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
@@ -74,12 +78,11 @@ void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
     QSqlQuery query = SqlStatement::exec(db, sql, {{QStringLiteral("id_lote_abate"), idLoteAbate}});
     if (!query.next())
         throw UserError(QCoreApplication::translate("LotSheet", "Lote %1 não encontrado.").arg(idLoteAbate));
-    m_header.company = query.value(8).isNull()
+    m_header.company = query.value(14).isNull()
         ? QString()
-        : QStringLiteral("%1 - %2").arg(query.value(8).toLongLong(), 2, 10, QLatin1Char('0')).arg(query.value(0).toString());
-    m_header.date = query.value(1).toDate();
-    if (!m_header.date.isValid())
-        m_header.date = QDate::fromString(query.value(1).toString().left(10), Qt::ISODate);
+        : QStringLiteral("%1 - %2").arg(query.value(14).toLongLong(), 2, 10, QLatin1Char('0')).arg(query.value(0).toString());
+    m_header.companyCode = query.value(8).toLongLong();
+    m_header.date = DisplayFormat::toDateTime(query.value(1)).date();
     m_header.idLoteAbate = idLoteAbate;
     m_header.lotNumber = query.value(2).toLongLong();
     m_header.sequence = query.value(3).toLongLong();
@@ -87,18 +90,49 @@ void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)
     m_header.received = int(query.value(5).toDouble());
     m_header.weighed = query.value(6).toInt();
     m_header.dead = int(query.value(7).toDouble());
+    m_header.purchaseOrder = query.value(9).toLongLong();
+    m_header.weighingStart = DisplayFormat::toDateTime(query.value(10));
+    m_header.weighingEnd = DisplayFormat::toDateTime(query.value(11));
+    m_header.closedAt = DisplayFormat::toDateTime(query.value(12));
+    m_header.closedBy = query.value(13).toString();
+}
+
+void LotSheet::readPens(const QSqlDatabase &db, qint64 idLoteAbate)
+{
+    QSqlQuery query = SqlStatement::exec(db,
+                                         QStringLiteral("SELECT CURRAL FROM VELOR_PEC.LOTE_ABATE_CURRAL\n"
+                                                        " WHERE ID_LOTE_ABATE = :id_lote_abate AND CURRAL IS NOT NULL\n"
+                                                        " ORDER BY ID_LOTE_ABATE_CURRAL"),
+                                         {{QStringLiteral("id_lote_abate"), idLoteAbate}});
+    while (query.next()) {
+        const QString pen = query.value(0).toString().trimmed();
+        if (!pen.isEmpty() && !m_header.pens.contains(pen))
+            m_header.pens.append(pen);
+    }
 }
 
 void LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
 {
+    // Dead animals are those whose destination is the company's typification of them, the
+    // company being the lot's purchase order's, as the dead-animal counts take it.
     const QString sql = QStringList{
         QStringLiteral("SELECT C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2, E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO,"),
-        QStringLiteral("       CL.PESO_INICIAL, CL.PESO_FINAL"),
+        QStringLiteral("       CL.PESO_INICIAL, CL.PESO_FINAL, C.ID_CARCACA_PESAGEM, C.ID_ESPECIE_GADO,"),
+        QStringLiteral("       D.DESCRICAO, DB.DESCRICAO, Q.DESCRICAO, I.DESCRICAO,"),
+        QStringLiteral("       CASE WHEN C.ID_TIPIFICACAO_GADO = PA.TIPIFICACAO_MORTOS THEN 1"),
+        QStringLiteral("            WHEN C.ID_TIPIFICACAO_GADO = PA.TIPIFICACAO_SEQUESTRO THEN 2 ELSE 0 END"),
         QStringLiteral("  FROM VELOR_PEC.CARCACA_PESAGEM C"),
+        QStringLiteral("  JOIN VELOR_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
         QStringLiteral("  LEFT JOIN VELOR_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"),
         // The carcass typification, not the destination (TIPIFICACAO_GADO, the grid's "Destino").
         QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_CARCACA T ON T.ID_TIPIFICACAO_CARCACA = C.ID_TIPIFICACAO_CARCACA"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_GADO D ON D.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.TIPIFICACAO_GADO DB ON DB.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO_B"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"),
+        QStringLiteral("  LEFT JOIN VELOR_PEC.IDADE I ON I.ID_IDADE = C.ID_IDADE"),
         QStringLiteral(" WHERE C.ID_LOTE_ABATE = :id_lote_abate"),
         QStringLiteral(" ORDER BY C.CARCACA1, C.ID_CARCACA_PESAGEM"),
     }.join(QLatin1Char('\n'));
@@ -114,6 +148,14 @@ void LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
         c.species = query.value(4).toString();
         c.weightClass = query.value(5).toString();
         c.typification = query.value(6).toString();
+        c.id = query.value(9).toLongLong();
+        c.speciesId = query.value(10).toLongLong();
+        c.destination = query.value(11).toString();
+        c.destinationB = query.value(12).toString();
+        c.quality = query.value(13).toString();
+        c.age = query.value(14).toString();
+        const int dead = query.value(15).toInt();
+        c.dead = dead == 1 ? Dead::InTransport : dead == 2 ? Dead::InSequestration : Dead::No;
         m_carcasses.append(c);
         if (!query.value(5).isNull())
             bounds.insert(c.weightClass, {Decimal::fromVariant(query.value(7), WeightScale),
@@ -121,32 +163,121 @@ void LotSheet::readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate)
     }
     m_byClass.clear();
     for (auto it = bounds.cbegin(); it != bounds.cend(); ++it)
-        m_byClass.append(Group{it.key(), 0, {}, it.value().first, it.value().second});
+        m_byClass.append(Group{it.key(), 0, {}, it.value().first, it.value().second, 0});
 }
 
 void LotSheet::sum()
 {
-    m_bySpecies.clear();
-    const auto add = [](QList<Group> &groups, const QString &name, const Decimal &weight) {
+    for (QList<Group> *groups : {&m_bySpecies, &m_byDestinationA, &m_byDestinationB, &m_byQuality, &m_byTypification,
+                                 &m_byAge, &m_dead})
+        groups->clear();
+    m_unweighed = 0;
+    const auto add = [](QList<Group> &groups, const QString &name, const Decimal &weight, bool weighed) {
         auto it = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.name == name; });
         if (it == groups.end()) {
-            groups.append(Group{name, 0, {}, {}, {}});
+            groups.append(Group{name, 0, {}, {}, {}, 0});
             it = groups.end() - 1;
         }
         ++it->count;
         it->weight += weight;
+        it->weighed += weighed;
     };
+    Group inTransport{QCoreApplication::translate("LotSheet", "Mortos em viagem"), 0, {}, {}, {}, 0};
+    Group inSequestration{QCoreApplication::translate("LotSheet", "Mortos em sequestro"), 0, {}, {}, {}, 0};
     for (const Carcass &c : std::as_const(m_carcasses)) {
-        add(m_byClass, c.weightClass, c.total);
-        add(m_bySpecies, c.species, c.total);
+        if (c.dead != Dead::No) {
+            Group &g = c.dead == Dead::InTransport ? inTransport : inSequestration;
+            ++g.count;
+            g.weight += c.total;
+            g.weighed += c.isWeighed();
+            continue;
+        }
+        if (!c.isWeighed()) {
+            ++m_unweighed;
+            continue;
+        }
+        add(m_byClass, c.weightClass, c.total, true);
+        add(m_bySpecies, c.species, c.total, true);
+        add(m_byDestinationA, c.destination, c.weight1, !c.weight1.isZero());
+        add(m_byDestinationB, c.destinationOfB(), c.weight2, !c.weight2.isZero());
+        add(m_byQuality, c.quality, c.total, true);
+        add(m_byTypification, c.typification, c.total, true);
+        add(m_byAge, c.age, c.total, true);
     }
+    for (const Group &g : {inTransport, inSequestration}) {
+        if (g.count > 0)
+            m_dead.append(g);
+    }
+    // A class only a dead or an unweighed head had is no line of the payable totals.
+    m_byClass.erase(std::remove_if(m_byClass.begin(), m_byClass.end(), [](const Group &g) { return g.count == 0; }),
+                    m_byClass.end());
     // Classes in the order of their weights; carcasses without a class come last.
     std::stable_sort(m_byClass.begin(), m_byClass.end(), [](const Group &a, const Group &b) {
         if (a.name.isEmpty() != b.name.isEmpty())
             return b.name.isEmpty();
         return a.lower < b.lower;
     });
-    std::sort(m_bySpecies.begin(), m_bySpecies.end(), [](const Group &a, const Group &b) { return a.name < b.name; });
+    // By name, an empty one (no such column filled) last.
+    for (QList<Group> *groups : {&m_bySpecies, &m_byDestinationA, &m_byDestinationB, &m_byQuality, &m_byTypification,
+                                 &m_byAge}) {
+        std::sort(groups->begin(), groups->end(), [](const Group &a, const Group &b) {
+            if (a.name.isEmpty() != b.name.isEmpty())
+                return b.name.isEmpty();
+            return a.name < b.name;
+        });
+    }
+}
+
+void LotSheet::measureSpread()
+{
+    m_spread = {};
+    Decimal sum = Decimal::fromUnits(0, WeightScale);
+    Decimal differences = Decimal::fromUnits(0, WeightScale);
+    // Squares of weights in grams reach 10^13 per head: a long double holds their sum exactly
+    // far beyond any lot.
+    long double squares = 0;
+    for (const Carcass &c : std::as_const(m_carcasses)) {
+        if (!c.isPayable())
+            continue;
+        if (m_spread.weighed == 0 || c.total < m_spread.minimum)
+            m_spread.minimum = c.total;
+        if (m_spread.weighed == 0 || c.total > m_spread.maximum)
+            m_spread.maximum = c.total;
+        ++m_spread.weighed;
+        sum += c.total;
+        const long double units = c.total.rounded(WeightScale).units();
+        squares += units * units;
+        if (!c.weight1.isZero() && !c.weight2.isZero()) {
+            const Decimal difference = c.weight1 > c.weight2 ? c.weight1 - c.weight2 : c.weight2 - c.weight1;
+            differences += difference;
+            if (m_spread.paired == 0 || difference > m_spread.largestDifference)
+                m_spread.largestDifference = difference;
+            ++m_spread.paired;
+        }
+    }
+    const int n = m_spread.weighed;
+    m_spread.mean = mean(sum, n, 2);
+    m_spread.meanDifference = mean(differences, m_spread.paired, 2);
+    if (n >= 2) {
+        const long double total = sum.rounded(WeightScale).units();
+        const long double variance = (squares - total * total / n) / (n - 1);
+        const double unitsPerKg = double(unitsPerWhole());
+        m_spread.deviation = Decimal::fromDouble(double(std::sqrt(std::max<long double>(0, variance))) / unitsPerKg, 2);
+    } else {
+        m_spread.deviation = Decimal::fromUnits(0, 2);
+    }
+}
+
+LotSheet::Group LotSheet::payable() const
+{
+    Group total{QCoreApplication::translate("LotSheet", "Total"), 0, {}, {}, {}, 0};
+    total.weight = Decimal::fromUnits(0, WeightScale);
+    for (const Group &g : m_byClass) {
+        total.count += g.count;
+        total.weighed += g.weighed;
+        total.weight += g.weight;
+    }
+    return total;
 }
 
 Decimal LotSheet::totalWeight() const
@@ -192,17 +323,21 @@ QList<LotSheet::Bin> LotSheet::classHistogram() const
 QList<LotSheet::Bin> LotSheet::histogram(int maxBins) const
 {
     QList<Bin> bins;
-    if (m_carcasses.isEmpty() || maxBins < 1)
-        return bins;
-    qint64 low = m_carcasses.first().total.rounded(WeightScale).units();
-    qint64 high = low;
+    QList<qint64> weights;
     for (const Carcass &c : m_carcasses) {
-        const qint64 u = c.total.rounded(WeightScale).units();
+        if (c.isPayable())
+            weights.append(c.total.rounded(WeightScale).units());
+    }
+    if (weights.isEmpty() || maxBins < 1)
+        return bins;
+    qint64 low = weights.first();
+    qint64 high = low;
+    for (const qint64 u : std::as_const(weights)) {
         low = std::min(low, u);
         high = std::max(high, u);
     }
     const double spread = double(high - low);
-    const double wanted = std::max(1.0, std::ceil(std::sqrt(double(m_carcasses.size()))));
+    const double wanted = std::max(1.0, std::ceil(std::sqrt(double(weights.size()))));
     qint64 width = roundWidth(std::max(spread / wanted, double(unitsPerWhole())));
     const auto floorTo = [](qint64 v, qint64 w) { return (v >= 0 ? v : v - w + 1) / w * w; };
     qint64 start = floorTo(low, width);
@@ -214,7 +349,7 @@ QList<LotSheet::Bin> LotSheet::histogram(int maxBins) const
     for (int i = 0; i < count; ++i)
         bins.append(Bin{Decimal::fromUnits(start + i * width, WeightScale),
                         Decimal::fromUnits(start + (i + 1) * width, WeightScale), 0});
-    for (const Carcass &c : m_carcasses)
-        ++bins[int((c.total.rounded(WeightScale).units() - start) / width)].count;
+    for (const qint64 u : std::as_const(weights))
+        ++bins[int((u - start) / width)].count;
     return bins;
 }

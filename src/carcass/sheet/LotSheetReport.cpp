@@ -32,15 +32,26 @@ struct TableColumn
 
 const TableColumn tableColumns[] = {
     // The class names are the longest texts of a line ("NOVILHO 200 A 270 KG").
-    {"CARCACA1", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 1"), 0, 16, true},
-    {"PESO1", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 1"), 17, 18, true},
-    {"CARCACA2", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 2"), 37, 16, true},
-    {"PESO2", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 2"), 54, 18, true},
-    {"TOTAL", QT_TRANSLATE_NOOP("LotSheetReport", "Total"), 73, 20, true},
-    {"ESPECIE", QT_TRANSLATE_NOOP("LotSheetReport", "Espécie"), 97, 22, false},
-    {"CLASSE", QT_TRANSLATE_NOOP("LotSheetReport", "Classe"), 120, 42, false},
-    {"TIPIFICACAO", QT_TRANSLATE_NOOP("LotSheetReport", "Tipificação"), 163, 27, false},
+    {"CARCACA1", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 1"), 0, 13, true},
+    {"PESO1", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 1"), 14, 14, true},
+    {"CARCACA2", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 2"), 29, 13, true},
+    {"PESO2", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 2"), 43, 14, true},
+    {"TOTAL", QT_TRANSLATE_NOOP("LotSheetReport", "Total"), 58, 16, true},
+    {"ARROBAS", QT_TRANSLATE_NOOP("LotSheetReport", "@"), 75, 11, true},
+    {"ESPECIE", QT_TRANSLATE_NOOP("LotSheetReport", "Espécie"), 89, 17, false},
+    {"CLASSE", QT_TRANSLATE_NOOP("LotSheetReport", "Classe"), 107, 35, false},
+    {"DESTINO", QT_TRANSLATE_NOOP("LotSheetReport", "Destino"), 143, 26, false},
+    {"QUALIDADE", QT_TRANSLATE_NOOP("LotSheetReport", "Qualidade"), 170, 20, false},
 };
+
+// The cells of a totals line: name, range, heads, kilograms, arrobas, mean.
+const QRectF totalsCells[] = {{2, 0, 60, 0}, {64, 0, 34, 0}, {100, 0, 16, 0}, {118, 0, 26, 0}, {146, 0, 20, 0}, {168, 0, 22, 0}};
+
+QString dateTimeText(const QDateTime &at)
+{
+    return at.isValid() ? SessionLocale::date(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm"))
+                        : QStringLiteral("—");
+}
 
 } // namespace
 
@@ -49,9 +60,10 @@ LotSheetReport::LotSheetReport(const LotSheet &sheet, QObject *parent) : BandedR
     setObjectName(QStringLiteral("FichaLote"));
     buildFirstPage(sheet);
     buildTable(sheet);
+    buildSummary(sheet);
     buildFooter();
 
-    // The header, the totals and the histogram belong to the first page; later pages repeat
+    // The header, the spread and the histogram belong to the first page; later pages repeat
     // only the title over the table.
     auto page = std::make_shared<int>(0);
     connect(this, &BandedReport::beforePrint, this, [page] { *page = 0; });
@@ -66,6 +78,14 @@ LotSheetReport::LotSheetReport(const LotSheet &sheet, QObject *parent) : BandedR
 }
 
 LotSheetReport::~LotSheetReport() = default;
+
+QString LotSheetReport::stateText(const LotSheet::Header &header)
+{
+    if (!header.isClosed())
+        return tr("Aberto");
+    return header.closedBy.isEmpty() ? tr("Encerrado em %1").arg(dateTimeText(header.closedAt))
+                                     : tr("Encerrado em %1 por %2").arg(dateTimeText(header.closedAt), header.closedBy);
+}
 
 void LotSheetReport::buildFirstPage(const LotSheet &sheet)
 {
@@ -82,83 +102,120 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     m_laterPageHeight = 16;
 
     const auto field = [&](const QString &name, const QString &caption, const QString &value, double left, double top,
-                           double captionWidth) {
+                           double captionWidth, double valueWidth = 60) {
         pageHeader.add(
             ReportItem::label(name + QStringLiteral("Caption"), caption, {left, top, captionWidth, 0}, 9, true));
-        pageHeader.add(ReportItem::label(name, value, {left + captionWidth, top, 60, 0}, 9));
+        pageHeader.add(ReportItem::label(name, value, {left + captionWidth, top, valueWidth, 0}, 9));
         m_firstPageOnly << name + QStringLiteral("Caption") << name;
     };
-    field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, 12, 25);
-    pageHeader.item(QStringLiteral("lbEmpresa"))->rect.setWidth(160);
-    field(QStringLiteral("lbData"), tr("Data:"), SessionLocale::date(h.date), 0, 17, 25);
+    double top = 12;
+    field(QStringLiteral("lbEmpresa"), tr("Empresa:"), h.company, 0, top, 25, 160);
+    top += 5;
+    field(QStringLiteral("lbData"), tr("Data:"), SessionLocale::date(h.date), 0, top, 25, 40);
     // The lot as the operator typed it in the window; its purchase lot and sequence follow.
     field(QStringLiteral("lbLote"), tr("Lote:"),
-          tr("%1 (lote de compra %2, sequência %3)").arg(h.idLoteAbate).arg(h.lotNumber).arg(h.sequence), 70, 17, 14);
-    pageHeader.item(QStringLiteral("lbLote"))->rect.setWidth(100);
-    field(QStringLiteral("lbPecuarista"), tr("Pecuarista:"), h.cattleOwner, 0, 22, 25);
-    pageHeader.item(QStringLiteral("lbPecuarista"))->rect.setWidth(160);
-    field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, 27, 38);
-    field(QStringLiteral("lbPesadas"), tr("Pesadas:"), QString::number(h.weighed), 70, 27, 17);
-    field(QStringLiteral("lbMortas"), tr("Mortas:"), QString::number(h.dead), 125, 27, 15);
-    pageHeader.add(ReportItem::rule(QStringLiteral("rlCabecalho"), 33));
+          tr("%1 (lote de compra %2, sequência %3)").arg(h.idLoteAbate).arg(h.lotNumber).arg(h.sequence), 50, top, 12, 80);
+    if (h.purchaseOrder != 0)
+        field(QStringLiteral("lbOrdem"), tr("Ordem de compra:"), QString::number(h.purchaseOrder), 145, top, 30, 15);
+    top += 5;
+    field(QStringLiteral("lbPecuarista"), tr("Pecuarista:"), h.cattleOwner, 0, top, 25, 160);
+    top += 5;
+    field(QStringLiteral("lbRecebidas"), tr("Cabeças recebidas:"), QString::number(h.received), 0, top, 38, 30);
+    field(QStringLiteral("lbPesadas"), tr("Pesadas:"), QString::number(h.weighed), 70, top, 17, 30);
+    field(QStringLiteral("lbMortas"), tr("Mortas:"), QString::number(h.dead), 125, top, 15, 30);
+    top += 5;
+    field(QStringLiteral("lbSituacao"), tr("Situação:"), stateText(h), 0, top, 25, 160);
+    top += 5;
+    field(QStringLiteral("lbInicio"), tr("Início da pesagem:"), dateTimeText(h.weighingStart), 0, top, 38, 40);
+    field(QStringLiteral("lbFim"), tr("Fim da pesagem:"), dateTimeText(h.weighingEnd), 95, top, 32, 40);
+    top += 5;
+    if (!h.pens.isEmpty()) {
+        field(QStringLiteral("lbCurrais"), tr("Currais:"), h.pens.join(QStringLiteral(", ")), 0, top, 25, 160);
+        top += 5;
+    }
+    pageHeader.add(ReportItem::rule(QStringLiteral("rlCabecalho"), top + 1));
     m_firstPageOnly << QStringLiteral("rlCabecalho");
+    top += 3;
 
-    double top = addTotals(35, tr("Totais por classe de peso"), sheet.byClass(), true);
-    top = addTotals(top + 2, tr("Totais por espécie"), sheet.bySpecies(), false);
+    // The spread of the payable weighed carcasses.
+    const LotSheet::Spread &sp = sheet.spread();
+    const LotSheet::Group payable = sheet.payable();
+    field(QStringLiteral("lbPagaveis"), tr("Cabeças a pagar:"), QString::number(payable.count), 0, top, 32, 20);
+    field(QStringLiteral("lbPesoPagavel"), tr("Peso:"), weightText(payable.weight) + QStringLiteral(" kg"), 55, top, 12, 35);
+    field(QStringLiteral("lbArrobas"), tr("Arrobas:"), weightText(payable.arrobas()) + QStringLiteral(" @"), 105, top, 16, 30);
+    field(QStringLiteral("lbNaoPesadas"), tr("Não pesadas:"), QString::number(sheet.unweighed()), 152, top, 24, 14);
+    top += 5;
+    field(QStringLiteral("lbMedia"), tr("Média:"),
+          weightText(sp.mean) + QStringLiteral(" kg / ") + weightText(LotSheet::arrobas(sp.mean)) + QStringLiteral(" @"), 0,
+          top, 32, 45);
+    field(QStringLiteral("lbMinimo"), tr("Mínimo:"), weightText(sp.minimum) + QStringLiteral(" kg"), 80, top, 16, 28);
+    field(QStringLiteral("lbMaximo"), tr("Máximo:"), weightText(sp.maximum) + QStringLiteral(" kg"), 130, top, 16, 28);
+    top += 5;
+    field(QStringLiteral("lbDesvio"), tr("Desvio padrão:"), weightText(sp.deviation) + QStringLiteral(" kg"), 0, top, 32, 25);
+    field(QStringLiteral("lbDiferenca"), tr("Diferença A−B média:"), weightText(sp.meanDifference) + QStringLiteral(" kg"),
+          60, top, 40, 22);
+    field(QStringLiteral("lbMaiorDiferenca"), tr("maior:"), weightText(sp.largestDifference) + QStringLiteral(" kg"), 125,
+          top, 14, 25);
+    top += 5;
 
     pageHeader.add(ReportItem::label(QStringLiteral("lbHistograma"), tr("Histograma dos pesos das carcaças (kg)"),
-                                     {0, top + 2, 150, 0}, 9, true));
+                                     {0, top + 1, 150, 0}, 9, true));
     ReportItem chart;
     chart.name = QStringLiteral("imHistograma");
     chart.kind = ReportItem::Kind::Image;
-    chart.rect = QRectF(0, top + 7, PageWidth, HistogramHeight);
+    chart.rect = QRectF(0, top + 6, PageWidth, HistogramHeight);
     chart.image = histogramImage(sheet, PageWidth, HistogramHeight);
     pageHeader.add(chart);
     m_firstPageOnly << QStringLiteral("lbHistograma") << chart.name;
-    m_firstPageHeight = top + 7 + HistogramHeight + 3;
+    m_firstPageHeight = top + 6 + HistogramHeight + 3;
     pageHeader.setHeight(m_firstPageHeight);
 }
 
-double LotSheetReport::addTotals(double top, const QString &title, const QList<LotSheet::Group> &groups, bool bounds)
+ReportBand LotSheetReport::totalsBand(const QString &title, const QString &caption, const QList<LotSheet::Group> &groups,
+                                      Kind kind)
 {
-    const QString prefix = bounds ? QStringLiteral("tc") : QStringLiteral("te");
-    const auto add = [&](const ReportItem &item) {
-        pageHeader.add(item);
-        m_firstPageOnly << item.name;
+    ReportBand band;
+    double top = 3;
+    int cell = 0;
+    const auto add = [&](const QString &text, const QRectF &rect, bool bold, Qt::Alignment alignment) {
+        band.add(ReportItem::label(QStringLiteral("t%1").arg(cell++), text, rect, 8, bold, alignment));
     };
-    add(ReportItem::label(prefix + QStringLiteral("Titulo"), title, {0, top, 120, 0}, 9, true));
+    add(title, {0, top, 150, 0}, true, Qt::AlignLeft);
     top += 5;
-    const QString names[] = {bounds ? tr("Classe") : tr("Espécie"), tr("Faixa (kg)"), tr("Cabeças"), tr("Peso (kg)"),
+    const bool bounds = kind == Kind::Classes;
+    const QString names[] = {caption, tr("Faixa (kg)"),
+                             kind == Kind::Halves ? tr("Meias") : tr("Cabeças"), tr("Peso (kg)"), tr("@"),
                              tr("Média (kg)")};
-    const QRectF cells[] = {{2, 0, 50, 0}, {54, 0, 40, 0}, {96, 0, 20, 0}, {118, 0, 30, 0}, {150, 0, 30, 0}};
-    const auto row = [&](const QString &name, const QStringList &texts, bool bold) {
+    const auto row = [&](const QStringList &texts, bool bold) {
         for (int i = 0; i < texts.size(); ++i) {
             if (!bounds && i == 1)
                 continue;
-            QRectF cell = cells[i];
-            cell.moveTop(top);
-            add(ReportItem::label(QStringLiteral("%1%2_%3").arg(name).arg(int(top * 10)).arg(i), texts.at(i), cell, 8,
-                                  bold, i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+            QRectF r = totalsCells[i];
+            r.moveTop(top);
+            add(texts.at(i), r, bold, i < 2 ? Qt::AlignLeft : Qt::AlignRight);
         }
         top += LineHeight;
     };
-    row(prefix, QStringList(std::begin(names), std::end(names)), true);
-    add(ReportItem::rule(prefix + QStringLiteral("Linha"), top - 0.3));
-    int heads = 0;
-    Decimal weight;
-    const auto mean = [](const Decimal &w, int n) {
-        return n == 0 ? QString() : weightText(LotSheet::mean(w, n, 2));
+    row(QStringList(std::begin(names), std::end(names)), true);
+    band.add(ReportItem::rule(QStringLiteral("rl"), top - 0.3));
+    LotSheet::Group total;
+    total.weight = Decimal::fromUnits(0, LotSheet::WeightScale);
+    const auto line = [&](const LotSheet::Group &g, const QString &name, const QString &range, bool bold) {
+        row({name, range, QString::number(g.count), weightText(g.weight), weightText(g.arrobas()),
+             g.weighed == 0 ? QString() : weightText(g.meanWeight())},
+            bold);
     };
     for (const LotSheet::Group &g : groups) {
-        const QString range = g.name.isEmpty() ? QString() : weightText(g.lower) + QStringLiteral(" – ") + weightText(g.upper);
-        row(prefix, {g.name.isEmpty() ? tr("(sem classe)") : g.name, range, QString::number(g.count), weightText(g.weight),
-                     mean(g.weight, g.count)},
-            false);
-        heads += g.count;
-        weight += g.weight;
+        const QString range =
+            !bounds || g.name.isEmpty() ? QString() : weightText(g.lower) + QStringLiteral(" – ") + weightText(g.upper);
+        line(g, g.name.isEmpty() ? tr("(não informado)") : g.name, range, false);
+        total.count += g.count;
+        total.weighed += g.weighed;
+        total.weight += g.weight;
     }
-    row(prefix, {tr("Total"), QString(), QString::number(heads), weightText(weight), mean(weight, heads)}, true);
-    return top;
+    line(total, tr("Total"), QString(), true);
+    band.setHeight(top + 1);
+    return band;
 }
 
 void LotSheetReport::buildTable(const LotSheet &sheet)
@@ -170,13 +227,13 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
         m_rows->addField(field);
         const Qt::Alignment alignment = c.right ? Qt::AlignRight : Qt::AlignLeft;
         columnHeader.add(
-            ReportItem::label(QStringLiteral("h") + field, tr(c.title), {c.left, 1, c.width, 0}, 8, true, alignment));
+            ReportItem::label(QStringLiteral("h") + field, tr(c.title), {c.left, 1, c.width, 0}, 7.5, true, alignment));
         ReportItem item;
         item.name = field;
         item.kind = ReportItem::Kind::DataText;
         item.field = field;
         item.rect = QRectF(c.left, 0.2, c.width, 0);
-        item.font = reportFont(8);
+        item.font = reportFont(7.5);
         item.alignment = alignment;
         detail.add(item);
     }
@@ -191,12 +248,86 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
         m_rows->setValue(QStringLiteral("CARCACA2"), QString::number(c.carcass2));
         m_rows->setValue(QStringLiteral("PESO2"), weightText(c.weight2));
         m_rows->setValue(QStringLiteral("TOTAL"), weightText(c.total));
+        m_rows->setValue(QStringLiteral("ARROBAS"), weightText(LotSheet::arrobas(c.total)));
         m_rows->setValue(QStringLiteral("ESPECIE"), c.species);
         m_rows->setValue(QStringLiteral("CLASSE"), c.weightClass);
-        m_rows->setValue(QStringLiteral("TIPIFICACAO"), c.typification);
+        m_rows->setValue(QStringLiteral("DESTINO"), c.destinationB.isEmpty() || c.destinationB == c.destination
+                                                         ? c.destination
+                                                         : c.destination + QStringLiteral(" / ") + c.destinationB);
+        m_rows->setValue(QStringLiteral("QUALIDADE"), c.quality);
         m_rows->post();
     }
     setDataSet(m_rows.get());
+}
+
+void LotSheetReport::buildSummary(const LotSheet &sheet)
+{
+    summary.append(totalsBand(tr("Totais por classe de peso"), tr("Classe"), sheet.byClass(), Kind::Classes));
+    summary.append(totalsBand(tr("Totais por espécie"), tr("Espécie"), sheet.bySpecies(), Kind::Heads));
+    summary.append(totalsBand(tr("Totais por destino (lado A)"), tr("Destino"), sheet.byDestinationA(), Kind::Halves));
+    summary.append(totalsBand(tr("Totais por destino (lado B)"), tr("Destino"), sheet.byDestinationB(), Kind::Halves));
+    summary.append(totalsBand(tr("Totais por qualidade"), tr("Qualidade"), sheet.byQuality(), Kind::Heads));
+    summary.append(
+        totalsBand(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), Kind::Heads));
+    summary.append(totalsBand(tr("Totais por idade"), tr("Idade"), sheet.byAge(), Kind::Heads));
+    summary.append(deadBand(sheet));
+    summary.append(signatureBand());
+}
+
+ReportBand LotSheetReport::deadBand(const LotSheet &sheet)
+{
+    ReportBand band;
+    double top = 3;
+    int cell = 0;
+    const auto add = [&](const QString &text, double left, double width, bool bold, Qt::Alignment alignment) {
+        band.add(ReportItem::label(QStringLiteral("m%1").arg(cell++), text, {left, top, width, 0}, 8, bold, alignment));
+    };
+    add(tr("Mortos e condenados (fora dos totais a pagar)"), 0, 150, true, Qt::AlignLeft);
+    top += 5;
+    if (sheet.dead().isEmpty()) {
+        add(tr("Nenhum."), 2, 100, false, Qt::AlignLeft);
+        top += LineHeight;
+    }
+    for (const LotSheet::Carcass &c : sheet.carcasses()) {
+        if (c.dead == LotSheet::Dead::No)
+            continue;
+        add(QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 30, false, Qt::AlignLeft);
+        add(c.destination, 34, 60, false, Qt::AlignLeft);
+        add(weightText(c.total), 118, 26, false, Qt::AlignRight);
+        add(weightText(LotSheet::arrobas(c.total)), 146, 20, false, Qt::AlignRight);
+        top += LineHeight;
+    }
+    for (const LotSheet::Group &g : sheet.dead()) {
+        add(g.name, 2, 60, true, Qt::AlignLeft);
+        add(QString::number(g.count), 100, 16, true, Qt::AlignRight);
+        add(weightText(g.weight), 118, 26, true, Qt::AlignRight);
+        add(weightText(g.arrobas()), 146, 20, true, Qt::AlignRight);
+        top += LineHeight;
+    }
+    top += 1;
+    add(tr("Cabeças não pesadas (fora das médias): %1").arg(sheet.unweighed()), 0, 150, true, Qt::AlignLeft);
+    top += LineHeight;
+    band.setHeight(top + 1);
+    return band;
+}
+
+ReportBand LotSheetReport::signatureBand()
+{
+    ReportBand band(30);
+    const struct
+    {
+        const char *name;
+        QString caption;
+        double left;
+    } signers[] = {{"Pesador", tr("Pesador"), 10}, {"Inspetor", tr("Inspetor"), 110}};
+    for (const auto &s : signers) {
+        ReportItem line = ReportItem::rule(QStringLiteral("rlAssinatura") + QLatin1String(s.name), 22);
+        line.rect = QRectF(s.left, 22, 70, 0);
+        band.add(line);
+        band.add(ReportItem::label(QStringLiteral("lbAssinatura") + QLatin1String(s.name), s.caption,
+                                   {s.left, 23, 70, 0}, 9, false, Qt::AlignHCenter));
+    }
+    return band;
 }
 
 void LotSheetReport::buildFooter()

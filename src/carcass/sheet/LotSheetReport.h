@@ -12,8 +12,9 @@
 
 class DataSet;
 
-// "Ficha do Lote": the lot's header, its totals by weight class and by species and the
-// histogram of carcass weights on the first page, then one line per carcass.
+// "Ficha do Lote": the lot's header and state, the spread of its carcass weights and their
+// histogram on the first page, then one line per carcass, then the totals tables, the dead
+// animals and the heads not weighed, and the signature lines.
 class LotSheetReport : public BandedReport
 {
     Q_OBJECT
@@ -39,11 +40,19 @@ public:
                                          const QFontMetricsF &metrics, const std::function<double(double)> &xOf,
                                          double minX, double maxX, double gap);
 
+    // "Aberto", or when and by whom the lot was closed.
+    static QString stateText(const LotSheet::Header &header);
+
 private:
+    enum class Kind { Classes, Heads, Halves };
     void buildFirstPage(const LotSheet &sheet);
     void buildTable(const LotSheet &sheet);
+    void buildSummary(const LotSheet &sheet);
     void buildFooter();
-    double addTotals(double top, const QString &title, const QList<LotSheet::Group> &groups, bool bounds);
+    static ReportBand totalsBand(const QString &title, const QString &caption, const QList<LotSheet::Group> &groups,
+                                 Kind kind);
+    static ReportBand deadBand(const LotSheet &sheet);
+    static ReportBand signatureBand();
 
     std::unique_ptr<DataSet> m_rows;
     QList<QString> m_firstPageOnly;

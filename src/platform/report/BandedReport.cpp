@@ -85,12 +85,12 @@ int BandedReport::render(QPagedPaintDevice &device)
             band.paint(painter, context);
         y += height;
     };
-    const auto startPage = [&] {
+    const auto startPage = [&](bool columns) {
         y = 0;
         Q_EMIT beforePageHeader();
         context.row = -1;
         paintBand(pageHeader, pageHeader.height());
-        if (!columnHeader.isEmpty())
+        if (columns && !columnHeader.isEmpty())
             paintBand(columnHeader, columnHeader.height());
     };
     const auto endPage = [&] {
@@ -104,7 +104,7 @@ int BandedReport::render(QPagedPaintDevice &device)
         painting = pass;
         context.page = 1;
         Q_EMIT beforePrint();
-        startPage();
+        startPage(true);
         for (int row = 0; row < rows; ++row) {
             const double height = detail.heightFor(painter, width, m_dataSet, row);
             // A band taller than a whole page is cut at the footer rather than paged forever.
@@ -113,10 +113,21 @@ int BandedReport::render(QPagedPaintDevice &device)
                 if (painting)
                     device.newPage();
                 ++context.page;
-                startPage();
+                startPage(true);
             }
             context.row = row;
             paintBand(detail, height);
+        }
+        for (const ReportBand &band : std::as_const(summary)) {
+            if (y + band.height() > footerTop && y > pageHeader.height()) {
+                endPage();
+                if (painting)
+                    device.newPage();
+                ++context.page;
+                startPage(false);
+            }
+            context.row = -1;
+            paintBand(band, band.height());
         }
         endPage();
         context.pages = context.page;

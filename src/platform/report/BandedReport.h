@@ -15,7 +15,8 @@ class QWidget;
 
 // A report of bands on A4 paper: a page header and a page footer on every page (the first and
 // the last included), a column header under the page header, and one detail band per row of
-// the data set. It prints also without rows, and without a data set.
+// the data set, then the summary bands once each. It prints also without rows, and without a
+// data set.
 class BandedReport : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     ReportBand columnHeader;
     ReportBand detail;
     ReportBand pageFooter;
+    // Printed once each after the last detail, in order; one that does not fit in what is left
+    // of the page starts the next, which has no column header.
+    QList<ReportBand> summary;
 
     DataSet *dataSet() const { return m_dataSet; }
     void setDataSet(DataSet *dataSet) { m_dataSet = dataSet; }
