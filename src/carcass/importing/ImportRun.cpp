@@ -214,13 +214,18 @@ void ImportRun::firstPhase(const QStringList &lines)
 
 void ImportRun::warnSingleLines()
 {
-    for (const auto &[sequencia, animal] : m_animals) {
-        if (animal.lines.size() == 1 && animal.pending >= 0)
-            m_problem({animal.lines.constFirst(), WeighingFileReader::fieldCaption(sequenciaAbate),
+    for (auto it = m_animals.cbegin(); it != m_animals.cend(); ++it) {
+        if (it->lines == 1 && it->pending >= 0)
+            m_problem({it->firstLine, WeighingFileReader::fieldCaption(sequenciaAbate),
                        tr("Aviso: a Sequência Abate %1 tem uma linha só; a segunda meia carcaça fica com peso 0.")
-                           .arg(NumberText::plain(sequencia)),
+                           .arg(NumberText::plain(it.key())),
                        true});
     }
+}
+
+QList<int> ImportRun::Animal::first(int n) const
+{
+    return n == 1 ? QList<int>{firstLine} : QList<int>{firstLine, secondLine};
 }
 
 void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, int lineNumber)
@@ -230,13 +235,13 @@ void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, 
     reader.read(line, lineNumber, record);
     const double sequencia = required(record.sequencia_abate, sequenciaAbate, lineNumber);
     Animal &animal = m_animals[sequencia];
-    animal.lines.append(lineNumber);
-    if (animal.lines.size() > m_linesPerAnimal)
-        tooManyLines(sequencia, animal.lines);
+    if (++animal.lines > m_linesPerAnimal)
+        tooManyLines(sequencia, animal, lineNumber);
+    (animal.lines == 1 ? animal.firstLine : animal.secondLine) = lineNumber;
     // Its unmapped codes were told; the values they left empty are no further problem.
     if (m_lineRefused)
         return;
-    if (animal.lines.size() == 1) {
+    if (animal.lines == 1) {
         newAnimal(record, sequencia, lineNumber);
         animal.pending = m_pending.size() - 1;
         return;
@@ -247,13 +252,15 @@ void ImportRun::readLine(const WeighingFileReader &reader, const QString &line, 
     // The animal's second line: its "Peso 1" is the carcass's second weight.
     PendingCarcass &carcass = m_pending[animal.pending];
     carcass.peso2 = requiredWeight(record.peso1, QStringLiteral("Peso 1"), lineNumber);
-    classify(carcass, animal.lines);
+    classify(carcass, animal.first(2));
 }
 
-void ImportRun::tooManyLines(double sequencia, const QList<int> &lines) const
+void ImportRun::tooManyLines(double sequencia, const Animal &animal, int lineNumber) const
 {
     // Told with every line of the animal when it first has one too many, then line by line.
-    const QList<int> told = lines.size() == m_linesPerAnimal + 1 ? lines : QList<int>{lines.constLast()};
+    QList<int> told{lineNumber};
+    if (animal.lines == m_linesPerAnimal + 1)
+        told = animal.first(m_linesPerAnimal) + told;
     const QString detail = m_linesPerAnimal == 1
         ? tr("Atenção! A Sequência Abate %1 está em mais de uma linha, e o layout lê os dois pesos de cada linha: "
              "uma linha por animal.")

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -14,8 +15,12 @@
 #include <QVariant>
 
 #include <functional>
-#include <map>
 #include <memory>
+
+// A run or a check ended between two lines because the process was asked to stop.
+class ImportStopped : public Abort
+{
+};
 
 struct ImportSettings;
 struct TCarcacaPesagem;
@@ -32,11 +37,6 @@ class WeightClassTable;
 // What the run reads (configuration, layout, mappings, classes, ages and species, the lot's
 // heads, keys) is read once per run, not once per line: the statements of a run are a fixed
 // number whatever the file's size.
-// A run or a check ended between two lines because the process was asked to stop.
-class ImportStopped : public Abort
-{
-};
-
 class ImportRun
 {
     Q_DECLARE_TR_FUNCTIONS(ImportRun)
@@ -117,16 +117,20 @@ public:
     static QString fileText(const QStringList &lines);
 
 private:
-    // The lines of one animal so far, and its carcass once its first line made one.
+    // How many lines an animal has had so far, the first two of them (all it may have), and its
+    // carcass once its first line made one.
     struct Animal
     {
-        QList<int> lines;
+        int lines = 0;
+        int firstLine = 0;
+        int secondLine = 0;
         qsizetype pending = -1;
+        QList<int> first(int n) const; // its first n lines, n 1 or 2
     };
 
     void firstPhase(const QStringList &lines);
     void readLine(const class WeighingFileReader &reader, const QString &line, int lineNumber);
-    [[noreturn]] void tooManyLines(double sequencia, const QList<int> &lines) const;
+    [[noreturn]] void tooManyLines(double sequencia, const Animal &animal, int lineNumber) const;
     void warnSingleLines();
     // Runs `step`; in a check, a refusal becomes a problem of `lineNumber` and the run goes on.
     void checked(int lineNumber, const std::function<void()> &step);
@@ -143,7 +147,7 @@ private:
     std::unique_ptr<WeightClassTable> m_classes;
     LotExhaustionCheck::Heads m_heads;
     QList<PendingCarcass> m_pending;
-    std::map<double, Animal> m_animals;
+    QHash<double, Animal> m_animals;
     int m_linesPerAnimal = 2;
     std::function<void(const Problem &)> m_problem;
     bool m_writing = false;
