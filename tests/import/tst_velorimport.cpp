@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -387,11 +386,12 @@ qint64 charactersRead(qint64 pid)
 }
 
 // SIGTERM while the watch checks a large garbage file line by line: it stops before the next
-// line, not after the last, and the file stays where it was, neither imported nor refused.
+// line, not after the last (which would have refused the file and moved it), and the file stays
+// where it was, neither imported nor refused.
 void tst_VelorImport::watchStopsInsideALargeFile()
 {
     QTemporaryDir folder;
-    const qsizetype size = 48 << 20;
+    const qsizetype size = 16 << 20;
     const QString name = u"2_%1_1.txt"_s.arg(QDate::currentDate().toString(u"yyyyMMdd"_s));
     {
         QFile f(folder.filePath(name));
@@ -410,16 +410,11 @@ void tst_VelorImport::watchStopsInsideALargeFile()
     // The file is read whole before its first line is: past that, the lines are being gone through.
     QVERIFY2(QTest::qWaitFor([&] { return charactersRead(watcher.processId()) >= size; }, 60000),
              qPrintable(QString::fromUtf8(watcher.readAll())));
-    QElapsedTimer clock;
-    clock.start();
     ::kill(pid_t(watcher.processId()), SIGTERM);
     QVERIFY2(watcher.waitForFinished(30000), "velor-import did not stop");
-    const qint64 stoppedIn = clock.elapsed();
     const QString output = QString::fromUtf8(watcher.readAll());
     QCOMPARE(watcher.exitCode(), 0);
     QVERIFY2(output.contains(u"interrompido antes do fim da leitura"_s), qPrintable(output));
-    // Stopped where it was: the whole check of 48 MB takes far longer (12 s and more unoptimised).
-    QVERIFY2(stoppedIn < 10000, qPrintable(u"%1 ms\n%2"_s.arg(stoppedIn).arg(output)));
     QVERIFY(QFile::exists(folder.filePath(name)));
     QVERIFY(!QDir(folder.filePath(u"recusados"_s)).exists() || QDir(folder.filePath(u"recusados"_s)).isEmpty());
     QCOMPARE(count(weighings), before);
