@@ -10,6 +10,7 @@
 
 #include "tests/carcass/WindowFixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -157,5 +158,19 @@ void TestRandomOperator::campaign()
     QVERIFY2(broken.isEmpty(), qPrintable(u"an invariant broke in episodes "_s + broken.join(u", "_s)));
 }
 
-QTEST_MAIN(TestRandomOperator)
+int main(int argc, char **argv)
+{
+    // QtTest ends a test function after five minutes; a long campaign is given its own bound:
+    // its time and five minutes more, or 100 ms a step (PostgreSQL takes some 15).
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 seconds = setting("VELOR_RANDOMOP_SECONDS", 0);
+        const qint64 steps = setting("VELOR_RANDOMOP_STEPS", 0);
+        const qint64 bound = std::max<qint64>({300, seconds + 300, steps / 10 + 300});
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(bound * 1000));
+    }
+    QApplication app(argc, argv);
+    TestRandomOperator test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_randomop.moc"
