@@ -863,30 +863,50 @@ void TestCarcacaPesagem::dialogsWriteAPendingCorrectionFirst()
 void TestCarcacaPesagem::aLoadRefusedByACorrectionKeepsItsLot_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("another lot") << u"2"_s;
-    QTest::newRow("a lot not scheduled") << u"9"_s;
-    QTest::newRow("the lot edit emptied") << QString();
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<QString>("meanwhile"); // at the other station, before the lot is typed
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("pesoTotal");
+    const QString noClass = u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = "
+                            "700,00 kg, carcaça 001."_s;
+    QTest::newRow("another lot") << u"2"_s << u"600"_s << QString() << noClass << u"200,00"_s;
+    QTest::newRow("a lot not scheduled") << u"9"_s << u"600"_s << QString() << noClass << u"200,00"_s;
+    QTest::newRow("the lot edit emptied") << QString() << u"600"_s << QString() << noClass << u"200,00"_s;
+    // The refusal reads the weighing again: the totals are those of the lot on screen, as it now is.
+    QTest::newRow("another lot, the weighing changed elsewhere")
+        << u"2"_s << u"150"_s << u"UPDATE VELOR_PEC.CARCACA_PESAGEM SET PESO2 = 120 WHERE ID_CARCACA_PESAGEM = 1"_s
+        << u"Atenção! Este registro foi alterado ou excluído em outra estação.\nOs dados atuais do registro foram "
+           "recarregados."_s
+        << u"220,00"_s;
 }
 
-// A correction without a class refuses the load that would write it: the lot edit shows again the
-// lot whose weighings and totals stay on screen, so nothing acts on a lot nobody sees.
+// A correction that cannot be written refuses the load that would write it: the lot edit shows
+// again the lot whose weighings and totals stay on screen, so nothing acts on a lot nobody sees.
 void TestCarcacaPesagem::aLoadRefusedByACorrectionKeepsItsLot()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, peso1);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QString, pesoTotal);
     reference();
     lot(1, m_env->today);
     lot(2, m_env->today);
     weighing({1, 1});
+    weighing({2, 2});
     auto w = openWindow();
     typeLot(*w, 1);
-    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO1"_s, u"600"_s);
+    typeIntoCell(child<DataGrid>(w.get(), u"DBGrid1"_s), 0, u"PESO1"_s, peso1);
     QVERIFY(w->MainTable->isEditing());
+    if (!meanwhile.isEmpty())
+        atOtherStation(meanwhile);
     retype(w.get(), u"NumEdit1"_s, typed);
-    QVERIFY(m_env->dialogs->texts().contains(
-        u"Classificação Pesagem não cadastrada para a empresa selecionada: Peso 1 + Peso 2 = 700,00 kg, carcaça 001."_s));
+    QVERIFY2((m_env->dialogs->texts() + m_env->errors).contains(told),
+             qPrintable((m_env->dialogs->texts() + m_env->errors).join(u" | "_s)));
     QCOMPARE(w->idLoteAbate(), 1.0);
     QCOMPARE(w->lotState().lotKey(), 1.0);
     QCOMPARE(w->lblTotalCabecas->text(), u"1"_s);
+    QCOMPARE(w->lblPesoTotal->text(), pesoTotal);
     QCOMPARE(weighingValue(1, u"PESO1"_s).toDouble(), 100.0);
 }
 

@@ -508,6 +508,8 @@ void TF_CarcacaPesagem::loadLot()
             NumEdit1->setValue(m_state->lotKey());
         else
             NumEdit1->clear();
+        // The refusal may have read the row again, and the totals with it, for the lot typed.
+        ErrorGuard::run([this] { reopenTotals(); });
         throw;
     }
     const double lote = idLoteAbate();
