@@ -135,7 +135,7 @@ int highestIn(const Invariants::Snapshot &s, int lot)
             continue;
         const QStringList v = it->split(u'|');
         if (v.value(0).toInt() == lot)
-            highest = std::max({highest, v.value(1).toInt(), v.value(2).toInt()});
+            highest = std::max({highest, int(v.value(1).toDouble()), int(v.value(2).toDouble())});
     }
     return highest;
 }
@@ -603,7 +603,6 @@ RandomOperator::Step RandomOperator::changeDate()
     Step step;
     step.what = u"\"Data do Abate\": Home, %1 (to %2), Tab out"_s.arg(target > edit->date() ? u"Up"_s : u"Down"_s,
                                                                 target.toString(u"dd/MM/yyyy"_s));
-    step.refreshes = true;
     note(step);
     const QDate was = edit->date();
     edit->setFocus(Qt::TabFocusReason);
@@ -614,8 +613,7 @@ RandomOperator::Step RandomOperator::changeDate()
     for (int i = 0; i < 4 && QApplication::focusWidget() == edit; ++i)
         QTest::keyClick(edit, Qt::Key_Tab);
     settle();
-    // Only a date that changed makes the window let go of its lot.
-    step.refreshes = edit->date() != was;
+    // A date back to the one of the lot loaded needs no reload: the header is not due here.
     if (edit->date() != target)
         m_log.last() += u" (the edit reads %1)"_s.arg(edit->date().toString(u"dd/MM/yyyy"_s));
     return step;
