@@ -361,6 +361,8 @@ function main(args) {
       }
     }
     console.log(`statement sites: ${listed.size} listed, ${inSource.size} in the sources`);
+    if (failed)
+      console.log('(a site is a line "FILE: LITERAL" of tests/oracle/statement-sites.txt; its header tells the rest)');
   }
 
   // What the test programs sent.
