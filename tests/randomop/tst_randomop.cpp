@@ -25,6 +25,17 @@ int setting(const char *name, int fallback)
     return ok ? v : fallback;
 }
 
+QtMessageHandler s_testHandler = nullptr;
+
+// The offscreen platform says at every window shown that it cannot do what it need not; in a
+// campaign of many thousand windows that would use up QtTest's messages before the result.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"_s))
+        return;
+    s_testHandler(type, context, message);
+}
+
 } // namespace
 
 class TestRandomOperator : public QObject
@@ -49,12 +60,14 @@ private:
 void TestRandomOperator::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    s_testHandler = qInstallMessageHandler(dropPlatformNotes); // over QtTest's own
     m_env = std::make_unique<WindowFixture::Environment>();
 }
 
 void TestRandomOperator::cleanupTestCase()
 {
     m_env.reset();
+    qInstallMessageHandler(s_testHandler);
 }
 
 bool TestRandomOperator::episode(const RandomOperator::Options &options, int *done)
