@@ -19,7 +19,7 @@ bool HostOptions::parse(const QStringList &arguments, HostOptions &options, QStr
                                   tr("Mostra esta ajuda."));
     const QCommandLineOption database(
         QStringLiteral("database"),
-        tr("postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. "
+        tr("postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass), ou a pasta de um banco de dados SQLite do ERP. "
            "Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer "
            "outro banco deve existir, a não ser que --create-demo seja dado."),
         tr("url-ou-pasta"));

@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libgl-dev
           postgresql xvfb xauth clang libclang-rt-dev file
-          poppler-utils fonts-liberation2 qt6-translations-l10n)
+          poppler-utils fonts-liberation2 qt6-translations-l10n lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

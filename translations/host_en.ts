@@ -74,8 +74,8 @@
     </message>
     <message>
         <location filename="../host/HostOptions.cpp" line="22"/>
-        <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
-        <translation>postgresql://user[:password]@host[:port]/dbname, or the folder of a SQLite ERP database. Default: the demo database in the user&apos;s data folder, created on first run. Any other database must exist, unless --create-demo is given.</translation>
+        <source>postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass), ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
+        <translation>postgresql://user@host[:port]/dbname (the password in PGPASSWORD or ~/.pgpass), or the folder of a SQLite ERP database. Default: the demo database in the user&apos;s data folder, created on first run. Any other database must exist, unless --create-demo is given.</translation>
     </message>
     <message>
         <location filename="../host/HostOptions.cpp" line="25"/>

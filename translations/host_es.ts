@@ -74,8 +74,8 @@
     </message>
     <message>
         <location filename="../host/HostOptions.cpp" line="22"/>
-        <source>postgresql://usuário[:senha]@servidor[:porta]/banco, ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
-        <translation>postgresql://usuario[:contraseña]@servidor[:puerto]/base, o la carpeta de una base de datos SQLite del ERP. Por defecto: la base de demostración en la carpeta de datos del usuario, creada en la primera ejecución. Cualquier otra base debe existir, salvo que se dé --create-demo.</translation>
+        <source>postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass), ou a pasta de um banco de dados SQLite do ERP. Padrão: o banco de demonstração na pasta de dados do usuário, criado na primeira execução. Qualquer outro banco deve existir, a não ser que --create-demo seja dado.</source>
+        <translation>postgresql://usuario@servidor[:puerto]/base (la contraseña en PGPASSWORD o ~/.pgpass), o la carpeta de una base de datos SQLite del ERP. Por defecto: la base de demostración en la carpeta de datos del usuario, creada en la primera ejecución. Cualquier otra base debe existir, salvo que se dé --create-demo.</translation>
     </message>
     <message>
         <location filename="../host/HostOptions.cpp" line="25"/>

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cmath>
@@ -480,6 +482,30 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("lot.pdf"));
         QVERIFY(report.savePdf(file));
         QVERIFY(QFileInfo(file).size() > 1000);
+        // A reader sees the sheet's title and the company as its author, and subset fonts.
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+        if (pdfinfo.isEmpty() || pdffonts.isEmpty())
+            QSKIP("poppler-utils (pdfinfo, pdffonts) are not installed");
+        const auto run = [&file](const QString &program) {
+            QProcess p;
+            p.start(program, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file});
+            return p.waitForFinished(30000) && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput())
+                                                                 : QStringLiteral("(failed)");
+        };
+        const QString info = run(pdfinfo);
+        const LotSheet::Header &h = m_sheet.header();
+        QVERIFY2(info.contains(QStringLiteral("Title:           Ficha do Lote %1 / %2, ").arg(h.lotNumber).arg(h.sequence))
+                     && info.contains(QStringLiteral("Author:          ") + h.company),
+                 qPrintable(info));
+        QProcess fonts;
+        fonts.start(pdffonts, {file});
+        QVERIFY(fonts.waitForFinished(30000) && fonts.exitCode() == 0);
+        const QStringList fontLines = QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fontLines.isEmpty());
+        static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+\\S+ .* yes yes "));
+        for (const QString &line : fontLines)
+            QVERIFY2(subset.match(line).hasMatch(), qPrintable(line));
         if (const QByteArray out = qgetenv("VELOR_LOTSHEET_PDF"); !out.isEmpty())
             report.savePdf(QString::fromLocal8Bit(out));
     }

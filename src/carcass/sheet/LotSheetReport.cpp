@@ -58,6 +58,9 @@ QString dateTimeText(const QDateTime &at)
 LotSheetReport::LotSheetReport(const LotSheet &sheet, QObject *parent) : BandedReport(parent), m_rows(new DataSet)
 {
     setObjectName(QStringLiteral("FichaLote"));
+    const LotSheet::Header &h = sheet.header();
+    setDocumentInfo(tr("Ficha do Lote %1 / %2, %3").arg(h.lotNumber).arg(h.sequence).arg(SessionLocale::date(h.date)),
+                    h.company);
     buildFirstPage(sheet);
     buildTable(sheet);
     buildSummary(sheet);

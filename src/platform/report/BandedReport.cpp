@@ -1,5 +1,7 @@
 #include "BandedReport.h"
 
+#include "PdfDocumentInfo.h"
+
 #include "ReportUnits.h"
 
 #include "platform/Dialogs.h"
@@ -8,6 +10,7 @@
 #include "platform/db/DataSet.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPainter>
@@ -139,17 +142,21 @@ bool BandedReport::savePdf(const QString &fileName, QString *error)
 {
     // Written beside and renamed into place: a report that fails half-way leaves the file that
     // was there, never a truncated PDF.
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QPdfWriter writer(&file);
-            writer.setResolution(PdfResolution);
-            writer.setCreator(QCoreApplication::applicationName());
-            render(writer);
-        }
-        if (file.error() == QFileDevice::NoError && file.commit())
-            return true;
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&painted);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(m_title);
+        writer.setCreator(QCoreApplication::applicationName());
+        render(writer);
     }
+    const QByteArray pdf =
+        PdfDocumentInfo::complete(painted.data(), m_title, m_author, QCoreApplication::applicationName());
+    // Unbuffered, so that a write the disk refuses is seen before the commit.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(pdf) == pdf.size() && file.commit())
+        return true;
     if (error)
         *error = file.errorString();
     return false;

@@ -43,6 +43,13 @@ public:
     double printableWidth(QPageLayout::Orientation orientation) const;
     double printableWidth() const { return printableWidth(m_orientation); }
 
+    // What a saved PDF tells of itself: its title and its author (the company).
+    void setDocumentInfo(const QString &title, const QString &author)
+    {
+        m_title = title;
+        m_author = author;
+    }
+
     // Paints every page on `device`; returns the number of pages.
     int render(QPagedPaintDevice &device);
     // False, with the reason in `error`, when the file cannot be written.
@@ -62,6 +69,8 @@ Q_SIGNALS:
     void beforePageHeader();
 
 private:
+    QString m_title;
+    QString m_author;
     DataSet *m_dataSet = nullptr;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins{10, 10, 10, 10};
