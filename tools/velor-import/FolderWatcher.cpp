@@ -254,9 +254,11 @@ void FolderWatcher::settle(const QString &name, const FileImport::Outcome &outco
     const QString moved = m_outcomes.settle(name, kind, log, error);
     const QString quoted = JournalText::quoted(name);
     if (moved.isEmpty()) {
-        event(tr("%1: %2; o arquivo fica na pasta até mudar (%3)").arg(quoted, error, said));
+        // As it was read: a change from then on, also one made while it was being settled, counts.
         const QFileInfo now(path);
-        m_stuck[name] = {now.size(), now.lastModified()};
+        m_stuck[name] = file.wasRead() ? std::pair(file.sizeRead(), file.modifiedRead())
+                                       : std::pair(now.size(), now.lastModified());
+        event(tr("%1: %2; o arquivo fica na pasta até mudar (%3)").arg(quoted, error, said));
     } else if (outcome.kind == FileImport::Outcome::Imported && kind == OutcomeFolder::Imported) {
         event(tr("%1: importado (%2): %3").arg(quoted, JournalText::quoted(moved), said));
     } else if (outcome.kind == FileImport::Outcome::Imported) {

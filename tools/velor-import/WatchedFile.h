@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 // One file of the watched folder, opened for its import. Only a regular file that is not a link
@@ -32,7 +33,10 @@ public:
 
     // The file grew, shrank or was written since it was read (false when it was not read).
     bool changedSinceRead() const;
+    bool wasRead() const { return m_read; }
     qint64 sizeRead() const { return m_size; }
+    // The modification time when it was read, to the millisecond as a listing gives it.
+    QDateTime modifiedRead() const { return QDateTime::fromMSecsSinceEpoch(m_modifiedNs / 1000000); }
     qint64 sizeNow() const;
 
 private:
