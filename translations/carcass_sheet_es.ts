@@ -48,303 +48,308 @@
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="39"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="216"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="219"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="41"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="266"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="269"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="42"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="265"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="268"/>
         <source>Classe</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="267"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="270"/>
         <source>Totais por destino (lado A)</source>
         <translation>Totales por destino (lado A)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="268"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="271"/>
         <source>Totais por destino (lado B)</source>
         <translation>Totales por destino (lado B)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="269"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="272"/>
         <source>Totais por qualidade</source>
         <translation>Totales por calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="271"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="94"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="97"/>
         <source>Ficha do Lote</source>
         <translation>Ficha del Lote</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="40"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="187"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="190"/>
         <source>@</source>
         <translation>@</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="43"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="267"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="268"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="270"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="271"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="44"/>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="269"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="272"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="85"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="62"/>
+        <source>Ficha do Lote %1 / %2, %3</source>
+        <translation>Ficha del Lote %1 / %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="88"/>
         <source>Aberto</source>
         <translation>Abierto</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="86"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="89"/>
         <source>Encerrado em %1</source>
         <translation>Cerrado el %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="87"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="90"/>
         <source>Encerrado em %1 por %2</source>
         <translation>Cerrado el %1 por %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="100"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="103"/>
         <source>Lote %1 – %2 – %3</source>
         <translation>Lote %1 – %2 – %3</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="112"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="115"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="114"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="117"/>
         <source>Data:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="116"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="119"/>
         <source>Lote:</source>
         <translation>Lote:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="117"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="120"/>
         <source>%1 (lote de compra %2, sequência %3)</source>
         <translation>%1 (lote de compra %2, secuencia %3)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="119"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="122"/>
         <source>Ordem de compra:</source>
         <translation>Orden de compra:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="121"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="124"/>
         <source>Pecuarista:</source>
         <translation>Ganadero:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="123"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="126"/>
         <source>Cabeças recebidas:</source>
         <translation>Cabezas recibidas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="124"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="127"/>
         <source>Pesadas:</source>
         <translation>Pesadas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="125"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="128"/>
         <source>Mortas:</source>
         <translation>Muertas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="127"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="130"/>
         <source>Situação:</source>
         <translation>Situación:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="129"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="132"/>
         <source>Início da pesagem:</source>
         <translation>Inicio del pesaje:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="130"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="133"/>
         <source>Fim da pesagem:</source>
         <translation>Fin del pesaje:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="133"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="136"/>
         <source>Currais:</source>
         <translation>Corrales:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="143"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="146"/>
         <source>Cabeças a pagar:</source>
         <translation>Cabezas a pagar:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="144"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="147"/>
         <source>Peso:</source>
         <translation>Peso:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="145"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="148"/>
         <source>Arrobas:</source>
         <translation>Arrobas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="146"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="149"/>
         <source>Não pesadas:</source>
         <translation>No pesadas:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="148"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="151"/>
         <source>Média:</source>
         <translation>Media:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="151"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="154"/>
         <source>Mínimo:</source>
         <translation>Mínimo:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="152"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="155"/>
         <source>Máximo:</source>
         <translation>Máximo:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="154"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="157"/>
         <source>Desvio padrão:</source>
         <translation>Desv. estándar:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="155"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="158"/>
         <source>Diferença A−B média:</source>
         <translation>Diferencia A−B media:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="157"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="160"/>
         <source>maior:</source>
         <translation>mayor:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="187"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="190"/>
         <source>Meias</source>
         <translation>Medias</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="211"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="214"/>
         <source>(não informado)</source>
         <translation>(no informado)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="265"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="268"/>
         <source>Totais por classe de peso</source>
         <translation>Totales por clase de peso</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="266"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="269"/>
         <source>Totais por espécie</source>
         <translation>Totales por especie</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="271"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Totais por tipificação da carcaça</source>
         <translation>Totales por tipificación de la canal</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="272"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="275"/>
         <source>Totais por idade</source>
         <translation>Totales por edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="272"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="275"/>
         <source>Idade</source>
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="285"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="288"/>
         <source>Mortos e condenados (fora dos totais a pagar)</source>
         <translation>Muertos y decomisados (fuera de los totales a pagar)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="288"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="291"/>
         <source>Nenhum.</source>
         <translation>Ninguno.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="308"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="311"/>
         <source>Cabeças não pesadas (fora das médias): %1</source>
         <translation>Cabezas no pesadas (fuera de las medias): %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="322"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="325"/>
         <source>Pesador</source>
         <translation>Pesador</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="322"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="325"/>
         <source>Inspetor</source>
         <translation>Inspector</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="161"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="164"/>
         <source>Histograma dos pesos das carcaças (kg)</source>
         <translation>Histograma de los pesos de las canales (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="186"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="189"/>
         <source>Faixa (kg)</source>
         <translation>Rango (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="187"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="190"/>
         <source>Cabeças</source>
         <translation>Cabezas</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="187"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="190"/>
         <source>Peso (kg)</source>
         <translation>Peso (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="188"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="191"/>
         <source>Média (kg)</source>
         <translation>Promedio (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="337"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="340"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="341"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="344"/>
         <source>Pág. %1 de %2</source>
         <translation>Pág. %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="382"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="385"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>Ninguna canal pesada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="457"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="460"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Peso de la canal (kg)</translation>
     </message>
