@@ -9,6 +9,7 @@
 #include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Errors.h"
 #include "platform/LanguageDispatcher.h"
@@ -20,17 +21,37 @@ namespace {
 
 QPointer<ModuleApplication> s_application;
 
+QList<QObject *> roots()
+{
+    QList<QObject *> found;
+    for (QObject *root : {static_cast<QObject *>(s_application.data()), static_cast<QObject *>(DataModule_Library)}) {
+        if (root)
+            found << root;
+    }
+    return found;
+}
+
 // Closes every data set of the module that reads from the connection.
 void closeDataSetsOn(const QSqlDatabase &connection)
 {
     const QString name = connection.connectionName();
-    for (QObject *root : {static_cast<QObject *>(s_application.data()), static_cast<QObject *>(DataModule_Library)}) {
-        if (!root)
-            continue;
+    for (QObject *root : roots()) {
         for (Query *query : root->findChildren<Query *>()) {
             if (query->database().connectionName() == name)
                 query->close();
         }
+    }
+}
+
+// Every data set and update object of the module closes and lets go of the statements it keeps
+// prepared: the windows stay until the library goes, but keep nothing on the host's session.
+void releaseStatements()
+{
+    for (QObject *root : roots()) {
+        for (Query *query : root->findChildren<Query *>())
+            query->releaseStatement();
+        for (UpdateSql *update : root->findChildren<UpdateSql *>())
+            update->releaseStatements();
     }
 }
 
@@ -102,10 +123,8 @@ void ModuleEntry::Ex_F_CarcacaPesagem(bool modal)
 
 void ModuleEntry::LibExit()
 {
-    // The windows stay until the library goes, but read nothing more from the host's session;
-    // the data module then hands the connection back as the host handed it over.
-    if (DataModule_Library && DataModule_Library->Database1->isAttached())
-        closeDataSetsOn(DataModule_Library->Database1->connection());
+    // The data module then hands the connection back as the host handed it over.
+    releaseStatements();
     ModuleObjects::destroyAll();
     // The handler belonged to the error form, which is gone.
     ErrorGuard::setHandler({});

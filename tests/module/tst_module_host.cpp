@@ -241,6 +241,8 @@ class TestModuleHost : public QObject
             QCOMPARE(weight(weighing, u"PESO2"_s), peso2);
 
             module.LibExit();
+            // The windows stay until the unload, but hold nothing on the session any more.
+            QCOMPARE(sessionState(m_db), handedOver);
             const QList<Range> ranges = libraryRanges();
             QVERIFY(!ranges.isEmpty());
             QVERIFY(module.unload());

@@ -48,6 +48,12 @@ QVariant Query::param(const QString &name) const
     return {};
 }
 
+void Query::releaseStatement()
+{
+    close();
+    m_prepared.reset();
+}
+
 int Query::execSql()
 {
     close();

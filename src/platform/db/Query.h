@@ -42,6 +42,10 @@ public:
     // Runs a statement that returns no rows; returns the rows affected.
     int execSql();
 
+    // Closes the query and lets go of the statement it keeps prepared on its connection (the
+    // next open prepares it again).
+    void releaseStatement();
+
     // Reads the current record again as the database holds it now, found by the key fields of
     // the update object; its pending change is dropped, and a record that is gone is taken out.
     // After a RecordChangedError this shows the user what the other station left.

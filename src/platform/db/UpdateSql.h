@@ -44,6 +44,9 @@ public:
     // without one, the delete statement) names.
     QStringList keyFields() const;
 
+    // Lets go of the statements kept prepared on the connection (the next write prepares again).
+    void releaseStatements() { m_writers.clear(); }
+
 private:
     struct Writer
     {
