@@ -21,16 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList generatedFile(int animals)
-{
-    QStringList lines;
-    for (int i = 1; i <= animals; ++i) {
-        lines << u"%1;1;A;%2.5;"_s.arg(i).arg(120 + i % 100);
-        lines << u"%1;1;A;%2,25;"_s.arg(i).arg(121 + i % 100);
-    }
-    return lines;
-}
-
 // The rows the import wrote into lot 1, under new keys in lot 2.
 QList<EngineFloor::Table> writtenRows(const QSqlDatabase &db)
 {
@@ -59,7 +49,7 @@ Measure measure(WindowFixture::Environment &env, int animals)
     ImportFixture::configuration();
     WindowFixture::lot(1, env.today, animals);
     WindowFixture::lot(2, env.today, animals);
-    const QStringList lines = generatedFile(animals);
+    const QStringList lines = ImportFixture::lines(animals);
 
     const QSqlDatabase db = TDataModule_Library::database();
     ImportRun run(db, ImportFixture::lot(1, env.today));

@@ -4,6 +4,7 @@
 // own log gives the round trips (each line the server logs for this session is one request):
 // run with VELOR_BENCH_PG_LOG set to the log file of the server (the test cluster logs to
 // the file given to pg_ctl -l), as a superuser (log_statement is set for this session only).
+#include "ServerLog.h"
 #include "TestDatabase.h"
 
 #include "carcass/common/CarcacaPesagemQueries.h"
@@ -17,48 +18,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTextStream>
-#include <QThread>
 
 #include <memory>
 
 namespace {
-
-// Counts the requests the server logged for one session from a point on.
-class ServerLog
-{
-public:
-    explicit ServerLog(const QSqlDatabase &db) : m_path(qEnvironmentVariable("VELOR_BENCH_PG_LOG"))
-    {
-        if (!TestDatabase::isPostgres() || m_path.isEmpty())
-            return;
-        SqlStatement::exec(db, QStringLiteral("SET log_statement = 'all'"));
-        m_tag = QStringLiteral("[%1]").arg(SqlStatement::scalar(db, QStringLiteral("SELECT pg_backend_pid()")).toInt());
-    }
-    bool available() const { return !m_tag.isEmpty(); }
-    void mark() { m_from = QFile(m_path).size(); }
-    int requestsSinceMark() const
-    {
-        QThread::msleep(200); // the server writes its log asynchronously to us
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        file.seek(m_from);
-        int n = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
-            if (line.contains(m_tag) && line.contains(QLatin1String("LOG:  statement:")))
-                ++n;
-        }
-        return n;
-    }
-
-private:
-    QString m_path;
-    QString m_tag;
-    qint64 m_from = 0;
-};
 
 struct LotQueries
 {

@@ -69,6 +69,16 @@ ImportRun::Lot lot(int id, const QDate &data)
     return l;
 }
 
+QStringList lines(int animals)
+{
+    QStringList lines;
+    for (int i = 1; i <= animals; ++i) {
+        lines << u"%1;1;A;%2.5;"_s.arg(i).arg(120 + i % 100);
+        lines << u"%1;1;A;%2,25;"_s.arg(i).arg(121 + i % 100);
+    }
+    return lines;
+}
+
 std::unique_ptr<File> write(const QByteArray &bytes)
 {
     auto file = std::make_unique<File>();

@@ -25,6 +25,10 @@ void field(const QString &name, int posicaoCsv, int importar = 1);
 // The import values of lot `id` as the window gives them.
 ImportRun::Lot lot(int id, const QDate &data);
 
+// The lines of a weighing file of `animals` heads, two sides each, in the configuration's
+// layout: one side's weight with a point, the other's with a comma.
+QStringList lines(int animals);
+
 // A weighing file in a folder that lives as long as the returned object.
 struct File
 {
