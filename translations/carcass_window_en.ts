@@ -78,17 +78,17 @@
 <context>
     <name>LotEntry</name>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="29"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="32"/>
         <source>Operação não permitida!</source>
         <translation>Operation not allowed!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="30"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="33"/>
         <source>É necessário fazer a escala de abate antes da pesagem.</source>
         <translation>The slaughter schedule must be made before weighing.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="33"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="37"/>
         <source>Lote não encontrado, para a data de abate informada!</source>
         <translation>Lot not found for the slaughter date given!</translation>
     </message>
@@ -104,102 +104,118 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="23"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="31"/>
         <source>Salvar em PDF</source>
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="23"/>
         <source>Ficha do Lote</source>
         <translation>Lot Sheet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="254"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="259"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Shows the lot sheet: totals, weight histogram and carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="258"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Lot S&amp;heet</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="360"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="367"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>The weight correction could not be saved. Discard it and leave?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="243"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
         <source>Carcaça Pesagem</source>
         <translation>Carcass Weighing</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="31"/>
+        <source>Produção do Dia</source>
+        <translation>Day's Production</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="36"/>
         <source>Exportar Pesagens</source>
         <translation>Export Weighings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="36"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>CSV spreadsheet (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="33"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="43"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="246"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="251"/>
         <source>E&amp;xclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
         <source>Carrega o lote</source>
         <translation>Loads the lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="250"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generate Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="252"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="257"/>
         <source>&amp;Configurar Importação</source>
         <translation>Import &amp;Settings</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="260"/>
+        <source>Produção do Di&amp;a</source>
+        <translation>Da&amp;y's Production</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="261"/>
+        <source>Mostra a produção do dia da empresa: todos os lotes da data do abate</source>
+        <translation>Shows the company's production of the day: every lot of the slaughter date</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="262"/>
         <source>Exportar CS&amp;V</source>
         <translation>Export CS&amp;V</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="256"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="263"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Writes the lot&apos;s weighings to a spreadsheet (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="266"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
         <source>Li&amp;berar</source>
         <translation>&amp;Release</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="267"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
         <source>&amp;Encerrar</source>
         <translation>&amp;Close Lot</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="280"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="281"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Import Carcasses</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="417"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="424"/>
         <source>A pesquisa não está disponível.</source>
         <translation>The search is not available.</translation>
     </message>
@@ -209,7 +225,7 @@
         <translation>The function &quot;%1&quot; is not available yet.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="462"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="469"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>Attention! No lot selected!</translation>
     </message>
@@ -318,22 +334,22 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="53"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="55"/>
         <source>Peso 1 + Peso 2 = %1 kg</source>
         <translation>Weight1 + Weight2 = %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="54"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="56"/>
         <source>Peso 1 + Peso 2 = %1 kg (%2 kg com desconto)</source>
         <translation>Weight1 + Weight2 = %1 kg (%2 kg after the discount)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="56"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="58"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1.</source>
         <translation>No Weighing Classification is registered for the selected company: %1.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="58"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="60"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1, carcaça %2.</source>
         <translation>No Weighing Classification is registered for the selected company: %1, carcass %2.</translation>
     </message>

@@ -78,17 +78,17 @@
 <context>
     <name>LotEntry</name>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="29"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="32"/>
         <source>Operação não permitida!</source>
         <translation>¡Operación no permitida!</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="30"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="33"/>
         <source>É necessário fazer a escala de abate antes da pesagem.</source>
         <translation>Es necesario hacer la escala de faena antes del pesaje.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotEntry.cpp" line="33"/>
+        <location filename="../src/carcass/window/LotEntry.cpp" line="37"/>
         <source>Lote não encontrado, para a data de abate informada!</source>
         <translation>¡Lote no encontrado para la fecha de faena informada!</translation>
     </message>
@@ -104,102 +104,118 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="23"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="31"/>
         <source>Salvar em PDF</source>
         <translation>Guardar en PDF</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="21"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="23"/>
         <source>Ficha do Lote</source>
         <translation>Ficha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="254"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="259"/>
         <source>Mostra a ficha do lote: totais, histograma dos pesos e carcaças</source>
         <translation>Muestra la ficha del lote: totales, histograma de los pesos y canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="258"/>
         <source>Fic&amp;ha do Lote</source>
         <translation>Fic&amp;ha del Lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="360"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="367"/>
         <source>A correção de peso não pôde ser gravada. Deseja descartá-la e sair?</source>
         <translation>La corrección de peso no pudo grabarse. ¿Desea descartarla y salir?</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="243"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
         <source>Carcaça Pesagem</source>
         <translation>Pesaje de Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="31"/>
+        <source>Produção do Dia</source>
+        <translation>Producción del Día</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="36"/>
         <source>Exportar Pesagens</source>
         <translation>Exportar Pesajes</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="26"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="36"/>
         <source>Planilha CSV (*.csv)</source>
         <translation>Hoja de cálculo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/LotOutputs.cpp" line="33"/>
+        <location filename="../src/carcass/window/LotOutputs.cpp" line="43"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="246"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="251"/>
         <source>E&amp;xclui</source>
         <translation>B&amp;orra</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="248"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="253"/>
         <source>Carrega o lote</source>
         <translation>Carga el lote</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="250"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
         <source>&amp;Gerar Carcaças</source>
         <translation>&amp;Generar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="252"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="257"/>
         <source>&amp;Configurar Importação</source>
         <translation>Con&amp;figurar Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="255"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="260"/>
+        <source>Produção do Di&amp;a</source>
+        <translation>Producción del Dí&amp;a</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="261"/>
+        <source>Mostra a produção do dia da empresa: todos os lotes da data do abate</source>
+        <translation>Muestra la producción del día de la empresa: todos los lotes de la fecha de faena</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="262"/>
         <source>Exportar CS&amp;V</source>
         <translation>Exportar CS&amp;V</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="256"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="263"/>
         <source>Grava as pesagens do lote numa planilha (CSV)</source>
         <translation>Graba los pesajes del lote en una hoja de cálculo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="266"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
         <source>Li&amp;berar</source>
         <translation>Li&amp;berar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="267"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
         <source>&amp;Encerrar</source>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="273"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="280"/>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Deshacer Importación</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="274"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="281"/>
         <source>&amp;Importar Carcaças</source>
         <translation>&amp;Importar Canales</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="417"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="424"/>
         <source>A pesquisa não está disponível.</source>
         <translation>La búsqueda no está disponible.</translation>
     </message>
@@ -209,7 +225,7 @@
         <translation>La función &quot;%1&quot; aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="462"/>
+        <location filename="../src/carcass/window/TF_CarcacaPesagem.cpp" line="469"/>
         <source>Atenção! Lote não selecionado!</source>
         <translation>¡Atención! ¡Lote no seleccionado!</translation>
     </message>
@@ -318,22 +334,22 @@
 <context>
     <name>WeighingPostRules</name>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="53"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="55"/>
         <source>Peso 1 + Peso 2 = %1 kg</source>
         <translation>Peso1 + Peso2 = %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="54"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="56"/>
         <source>Peso 1 + Peso 2 = %1 kg (%2 kg com desconto)</source>
         <translation>Peso1 + Peso2 = %1 kg (%2 kg con descuento)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="56"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="58"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="58"/>
+        <location filename="../src/carcass/window/WeighingPostRules.cpp" line="60"/>
         <source>Classificação Pesagem não cadastrada para a empresa selecionada: %1, carcaça %2.</source>
         <translation>Clasificación de Pesaje no registrada para la empresa seleccionada: %1, canal %2.</translation>
     </message>

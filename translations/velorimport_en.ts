@@ -4,43 +4,43 @@
 <context>
     <name>FileImport</name>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="161"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="92"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>the file&apos;s lot could not be told: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="55"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="56"/>
         <source>duplicado: este arquivo já foi importado no lote %1 (%2); não foi importado de novo</source>
         <translation>duplicate: this file was already imported into lot %1 (%2); it was not imported again</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="136"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="147"/>
         <source>interrompido antes do fim da leitura; o arquivo fica na pasta</source>
         <translation>stopped before the end of the reading; the file stays in the folder</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="142"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="129"/>
         <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
         <translation>the database did not answer in time (up to %1 s per statement, %2 s per lock): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="221"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="232"/>
         <source>o arquivo não tem nenhuma linha de pesagem</source>
         <translation>the file has no weighing line</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="230"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="241"/>
         <source>o padrão do nome não o traz e a configuração de importação da empresa %1 não importa o campo &quot;%2&quot;</source>
         <translation>the name pattern does not give it and the import configuration of company %1 does not import the field &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="242"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="253"/>
         <source>linha %1: &quot;Data Abate&quot; %2 não é uma data</source>
         <translation>line %1: &quot;Data Abate&quot; %2 is not a date</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="249"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="260"/>
         <source>linha %1: &quot;Lote Abate&quot; %2 não é um número de lote</source>
         <translation>line %1: &quot;Lote Abate&quot; %2 is not a lot number</translation>
     </message>
@@ -246,64 +246,76 @@ file: %4
 <context>
     <name>ImportCommand</name>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="64"/>
         <source>não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db</source>
         <translation>cannot open the database: %1; create it with velor-demo-db</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="65"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="68"/>
         <location filename="../tools/velor-import/WatchCommand.cpp" line="75"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="110"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="111"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>cannot open the database: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="97"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="177"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, company %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="96"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="102"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="179"/>
         <source>lote %1 não encontrado</source>
         <translation>lot %1 not found</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="99"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="172"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="105"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="181"/>
         <source>o lote %1 está encerrado</source>
         <translation>lot %1 is closed</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="143"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="127"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="149"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="165"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="173"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="125"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="131"/>
         <source>pesagens gravadas em %1</source>
         <translation>weighings written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="144"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
         <source>ficha do lote gravada em %1</source>
         <translation>lot sheet written to %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="166"/>
+        <source>produção do dia gravada em %1</source>
+        <translation>day's production written to %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="174"/>
+        <source>planilha da produção do dia gravada em %1</source>
+        <translation>day's production spreadsheet written to %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="206"/>
         <source>gravando</source>
         <translation>writing</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="206"/>
         <source>lendo</source>
         <translation>reading</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="191"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="221"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="214"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 carcass(es) imported into lot %2</translation>
     </message>
@@ -311,142 +323,164 @@ file: %4
 <context>
     <name>ImportOptions</name>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="24"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="26"/>
         <source>Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação.</source>
         <translation>Imports a weighing file into a slaughter lot, with the rules of the import dialog.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="25"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="27"/>
         <source>Mostra esta ajuda.</source>
         <translation>Shows this help.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="28"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
         <source>postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass, nunca aqui), ou a pasta de um banco de dados SQLite do ERP.</source>
         <translation>postgresql://user@server[:port]/database (the password in PGPASSWORD or ~/.pgpass, never here), or the folder of an ERP SQLite database.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
         <source>url-ou-pasta</source>
         <translation>url-or-folder</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="31"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="33"/>
         <source>A empresa do lote.</source>
         <translation>The lot&apos;s company.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
         <source>A data de abate do lote.</source>
         <translation>The lot&apos;s slaughter date.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
         <source>dd/mm/aaaa</source>
         <translation>dd/mm/yyyy</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="33"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
         <source>O número do lote nessa data.</source>
         <translation>The lot&apos;s number on that date.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
         <source>Lista todos os problemas do arquivo e não grava nada.</source>
         <translation>Lists every problem of the file and writes nothing.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>O usuário do banco de dados.</source>
         <translation>The database user.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="39"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado).</source>
         <translation>Writes the lot&apos;s weighings as a spreadsheet file (after the import, when a file is given).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Writes the lot sheet as PDF (after the import, when a file is given).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="42"/>
         <source>SAÍDA.csv</source>
         <translation>OUT.csv</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>SAÍDA.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <source>Grava a produção do dia da empresa em PDF: todos os lotes da data (ou de --date a --until); sem --lot nem arquivo, e --csv grava a mesma produção numa planilha.</source>
+        <translation>Writes the company's day production as PDF: every lot of the date (or from --date to --until); no --lot and no file, and --csv writes the same production as a spreadsheet.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="51"/>
+        <source>A última data de abate da produção do dia.</source>
+        <translation>The last slaughter date of the day's production.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="54"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>The language of the texts: 1 Portuguese, 2 Spanish, 3 English.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="59"/>
         <source>Vigia a pasta e importa cada arquivo que chega nela (--watch PASTA --help mostra as opções).</source>
         <translation>Watches the folder and imports each file that arrives in it (--watch FOLDER --help shows the options).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="59"/>
         <source>PASTA</source>
         <translation>FOLDER</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>ARQUIVO</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>O arquivo de pesagens.</source>
         <translation>The weighing file.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>[ARQUIVO]</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="60"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language must be 1, 2 or 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="70"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="79"/>
         <source>--database é obrigatório.</source>
         <translation>--database is required.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="74"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="83"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company must be a positive number.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="79"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="88"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date must be a date written dd/mm/yyyy.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="83"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="94"/>
+        <source>--until deve ser uma data escrita dd/mm/aaaa, não antes de --date.</source>
+        <translation>--until must be a date written dd/mm/yyyy, not before --date.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="99"/>
+        <source>--day-sheet não se combina com --lot, --lot-sheet, --check nem com um arquivo.</source>
+        <translation>--day-sheet does not go with --lot, --lot-sheet, --check or a file.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="108"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot must be a positive number.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="90"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="115"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>One weighing file is expected.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="95"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="120"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check needs a weighing file.</translation>
     </message>

@@ -4,43 +4,43 @@
 <context>
     <name>FileImport</name>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="161"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="92"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
         <source>não foi possível saber o lote do arquivo: %1</source>
         <translation>no fue posible saber el lote del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="55"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="56"/>
         <source>duplicado: este arquivo já foi importado no lote %1 (%2); não foi importado de novo</source>
         <translation>duplicado: este archivo ya fue importado en el lote %1 (%2); no se importó de nuevo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="136"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="147"/>
         <source>interrompido antes do fim da leitura; o arquivo fica na pasta</source>
         <translation>interrumpido antes del fin de la lectura; el archivo queda en la carpeta</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="142"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="129"/>
         <source>o banco de dados não respondeu a tempo (até %1 s por comando, %2 s por trava): %3</source>
         <translation>la base de datos no respondió a tiempo (hasta %1 s por comando, %2 s por bloqueo): %3</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="221"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="232"/>
         <source>o arquivo não tem nenhuma linha de pesagem</source>
         <translation>el archivo no tiene ninguna línea de pesaje</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="230"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="241"/>
         <source>o padrão do nome não o traz e a configuração de importação da empresa %1 não importa o campo &quot;%2&quot;</source>
         <translation>el patrón del nombre no lo trae y la configuración de importación de la empresa %1 no importa el campo &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="242"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="253"/>
         <source>linha %1: &quot;Data Abate&quot; %2 não é uma data</source>
         <translation>línea %1: &quot;Data Abate&quot; %2 no es una fecha</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/FileImport.cpp" line="249"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="260"/>
         <source>linha %1: &quot;Lote Abate&quot; %2 não é um número de lote</source>
         <translation>línea %1: &quot;Lote Abate&quot; %2 no es un número de lote</translation>
     </message>
@@ -246,64 +246,76 @@ archivo: %4
 <context>
     <name>ImportCommand</name>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="61"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="64"/>
         <source>não foi possível abrir o banco de dados: %1; crie-o com velor-demo-db</source>
         <translation>no fue posible abrir la base de datos: %1; créela con velor-demo-db</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="65"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="68"/>
         <location filename="../tools/velor-import/WatchCommand.cpp" line="75"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="110"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="111"/>
         <source>não foi possível abrir o banco de dados: %1</source>
         <translation>no fue posible abrir la base de datos: %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="91"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="168"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="97"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="177"/>
         <source>%1 (%2, empresa %3)</source>
         <translation>%1 (%2, empresa %3)</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="96"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="170"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="102"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="179"/>
         <source>lote %1 não encontrado</source>
         <translation>lote %1 no encontrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="99"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="172"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="105"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="181"/>
         <source>o lote %1 está encerrado</source>
         <translation>el lote %1 está cerrado</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="121"/>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="143"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="127"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="149"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="165"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="173"/>
         <source>não foi possível gravar %1: %2</source>
         <translation>no fue posible grabar %1: %2</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="125"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="131"/>
         <source>pesagens gravadas em %1</source>
         <translation>pesajes grabados en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="144"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="150"/>
         <source>ficha do lote gravada em %1</source>
         <translation>ficha del lote grabada en %1</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="166"/>
+        <source>produção do dia gravada em %1</source>
+        <translation>producción del día grabada en %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="174"/>
+        <source>planilha da produção do dia gravada em %1</source>
+        <translation>planilla de la producción del día grabada en %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="206"/>
         <source>gravando</source>
         <translation>grabando</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="176"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="206"/>
         <source>lendo</source>
         <translation>leyendo</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportCommand.cpp" line="191"/>
-        <location filename="../tools/velor-import/FileImport.cpp" line="203"/>
+        <location filename="../tools/velor-import/ImportCommand.cpp" line="221"/>
+        <location filename="../tools/velor-import/FileImport.cpp" line="214"/>
         <source>%1 carcaça(s) importada(s) no lote %2</source>
         <translation>%1 canal(es) importado(s) en el lote %2</translation>
     </message>
@@ -311,142 +323,164 @@ archivo: %4
 <context>
     <name>ImportOptions</name>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="24"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="26"/>
         <source>Importa um arquivo de pesagens num lote de abate, com as regras do diálogo de importação.</source>
         <translation>Importa un archivo de pesajes en un lote de faena, con las reglas del diálogo de importación.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="25"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="27"/>
         <source>Mostra esta ajuda.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="28"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
         <source>postgresql://usuário@servidor[:porta]/banco (a senha em PGPASSWORD ou ~/.pgpass, nunca aqui), ou a pasta de um banco de dados SQLite do ERP.</source>
         <translation>postgresql://usuario@servidor[:puerto]/base (la contraseña en PGPASSWORD o ~/.pgpass, nunca aquí), o la carpeta de una base de datos SQLite del ERP.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="30"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
         <source>url-ou-pasta</source>
         <translation>url-o-carpeta</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="31"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="33"/>
         <source>A empresa do lote.</source>
         <translation>La empresa del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
         <source>A data de abate do lote.</source>
         <translation>La fecha de faena del lote.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="32"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="34"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
         <source>dd/mm/aaaa</source>
         <translation>dd/mm/aaaa</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="33"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
         <source>O número do lote nessa data.</source>
         <translation>El número del lote en esa fecha.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="35"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="37"/>
         <source>Lista todos os problemas do arquivo e não grava nada.</source>
         <translation>Lista todos los problemas del archivo y no graba nada.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>O usuário do banco de dados.</source>
         <translation>El usuario de la base de datos.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="36"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="38"/>
         <source>NOME</source>
         <translation>NOMBRE</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="39"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="41"/>
         <source>Grava as pesagens do lote numa planilha (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba los pesajes del lote en una planilla (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
         <source>Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado).</source>
         <translation>Graba la ficha del lote en PDF (después de la importación, cuando se da un archivo).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="40"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="42"/>
         <source>SAÍDA.csv</source>
         <translation>SALIDA.csv</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="43"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
         <source>SAÍDA.pdf</source>
         <translation>SALIDA.pdf</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="45"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="48"/>
+        <source>Grava a produção do dia da empresa em PDF: todos os lotes da data (ou de --date a --until); sem --lot nem arquivo, e --csv grava a mesma produção numa planilha.</source>
+        <translation>Graba la producción del día de la empresa en PDF: todos los lotes de la fecha (o de --date a --until); sin --lot ni archivo, y --csv graba la misma producción en una planilla.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="51"/>
+        <source>A última data de abate da produção do dia.</source>
+        <translation>La última fecha de faena de la producción del día.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="54"/>
         <source>O idioma dos textos: 1 português, 2 espanhol, 3 inglês.</source>
         <translation>El idioma de los textos: 1 portugués, 2 español, 3 inglés.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="59"/>
         <source>Vigia a pasta e importa cada arquivo que chega nela (--watch PASTA --help mostra as opções).</source>
         <translation>Vigila la carpeta e importa cada archivo que llega a ella (--watch CARPETA --help muestra las opciones).</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="50"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="59"/>
         <source>PASTA</source>
         <translation>CARPETA</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>ARQUIVO</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>O arquivo de pesagens.</source>
         <translation>El archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="52"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="61"/>
         <source>[ARQUIVO]</source>
         <translation>[ARCHIVO]</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="60"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="69"/>
         <source>--language deve ser 1, 2 ou 3.</source>
         <translation>--language debe ser 1, 2 o 3.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="70"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="79"/>
         <source>--database é obrigatório.</source>
         <translation>--database es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="74"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="83"/>
         <source>--company deve ser um número positivo.</source>
         <translation>--company debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="79"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="88"/>
         <source>--date deve ser uma data escrita dd/mm/aaaa.</source>
         <translation>--date debe ser una fecha escrita dd/mm/aaaa.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="83"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="94"/>
+        <source>--until deve ser uma data escrita dd/mm/aaaa, não antes de --date.</source>
+        <translation>--until debe ser una fecha escrita dd/mm/aaaa, no anterior a --date.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="99"/>
+        <source>--day-sheet não se combina com --lot, --lot-sheet, --check nem com um arquivo.</source>
+        <translation>--day-sheet no se combina con --lot, --lot-sheet, --check ni con un archivo.</translation>
+    </message>
+    <message>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="108"/>
         <source>--lot deve ser um número positivo.</source>
         <translation>--lot debe ser un número positivo.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="90"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="115"/>
         <source>Espera-se um arquivo de pesagens.</source>
         <translation>Se espera un archivo de pesajes.</translation>
     </message>
     <message>
-        <location filename="../tools/velor-import/ImportOptions.cpp" line="95"/>
+        <location filename="../tools/velor-import/ImportOptions.cpp" line="120"/>
         <source>--check precisa de um arquivo de pesagens.</source>
         <translation>--check necesita un archivo de pesajes.</translation>
     </message>

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void fixedFileLinesPerAnimal_data();
     void fixedFileLinesPerAnimal();
     void importsFile();
+    void daySheet();
     void watchStopsInsideALargeFile();
 
 private:
@@ -370,6 +371,39 @@ void tst_VelorImport::importsFile()
              qPrintable(pagina));
     QVERIFY2(pagina.contains(QRegularExpression(u"Emissão:\\s+"_s + QRegularExpression::escape(today))),
              qPrintable(pagina));
+}
+
+// The day's production of company 1 today, in English, on paper and as a spreadsheet; the heads
+// its total counts are the database's. A lot or a file does not go with it.
+void tst_VelorImport::daySheet()
+{
+    const QString pdf = m_dir.filePath(u"day.pdf"_s);
+    const QString csv = m_dir.filePath(u"day.csv"_s);
+    const QString today = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+    const QStringList base{u"--database"_s, m_database, u"--company"_s, u"1"_s, u"--date"_s, today};
+    const Run run = runImport(QStringList(base) << u"--day-sheet"_s << pdf << u"--csv"_s << csv << u"--language"_s << u"3"_s,
+                              u"en_US.UTF-8"_s);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(run.output.contains(u"day's production written to"_s), qPrintable(run.output));
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(text.waitForFinished(30000) && text.exitCode() == 0);
+    QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(u"Day's Production"_s), "no title");
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(f.readAll().mid(3)).split(u"\r\n"_s);
+    const auto total = std::find_if(rows.cbegin(), rows.cend(), [](const QString &r) { return r.startsWith(u"Total;"_s); });
+    QVERIFY(total != rows.cend());
+    const int heads = count(u"SELECT COUNT(*) FROM VELOR_PEC.CARCACA_PESAGEM C JOIN VELOR_PEC.LOTE_ABATE L "
+                            "ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE JOIN VELOR_PEC.ORDEM_COMPRA_GADO O "
+                            "ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO WHERE O.CODIGO_EMPRESA = 1 "
+                            "AND L.DATA >= '%1'"_s.arg(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(heads > 0);
+    QCOMPARE(total->section(u';', 5, 5).toInt(), heads);
+
+    const Run refused = runImport(QStringList(base) << u"--lot"_s << u"1"_s << u"--day-sheet"_s << pdf);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.errors.contains(u"--day-sheet"_s), qPrintable(refused.errors));
 }
 
 // The characters a process has read so far (its file and the database's), -1 when it is gone.

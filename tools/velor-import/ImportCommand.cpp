@@ -8,6 +8,9 @@
 #include "carcass/importing/ImportedFile.h"
 #include "carcass/importing/ImportRun.h"
 #include "carcass/importing/WeighingFileReader.h"
+#include "carcass/sheet/DaySheet.h"
+#include "carcass/sheet/DaySheetCsv.h"
+#include "carcass/sheet/DaySheetReport.h"
 #include "carcass/sheet/LotSheet.h"
 #include "carcass/sheet/LotSheetReport.h"
 #include "carcass/sheet/WeighingGridCsv.h"
@@ -78,6 +81,9 @@ int ImportCommand::run()
         dataModule.reset();
     });
 
+    if (!m_options.daySheet.isEmpty())
+        return writeDaySheet(db);
+
     ImportRun::Lot lot;
     bool closed = false;
     try {
@@ -142,6 +148,30 @@ int ImportCommand::writeLotSheet(const QSqlDatabase &db, double idLoteAbate)
     if (!report.savePdf(path, &error))
         return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(path, error));
     m_out << "velor-import: " << tr("ficha do lote gravada em %1").arg(path) << Qt::endl;
+    return Ok;
+}
+
+int ImportCommand::writeDaySheet(const QSqlDatabase &db)
+{
+    DaySheet sheet;
+    try {
+        sheet.read(db, m_options.company, m_options.date, m_options.until);
+    } catch (const Error &e) {
+        return fail(DatabaseUnreachable, e.message());
+    }
+    const QString path = SavedFile::withSuffix(m_options.daySheet, QStringLiteral("pdf"));
+    QString error;
+    if (!DaySheetReport(sheet).savePdf(path, &error))
+        return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(path, error));
+    m_out << "velor-import: " << tr("produção do dia gravada em %1").arg(path) << Qt::endl;
+    if (m_options.csv.isEmpty())
+        return Ok;
+    const QString csvPath = SavedFile::withSuffix(m_options.csv, QStringLiteral("csv"));
+    QSaveFile file(csvPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(DaySheetCsv::file(sheet, SessionLocale::locale())) < 0
+        || !file.commit())
+        return fail(WriteFailed, tr("não foi possível gravar %1: %2").arg(csvPath, file.errorString()));
+    m_out << "velor-import: " << tr("planilha da produção do dia gravada em %1").arg(csvPath) << Qt::endl;
     return Ok;
 }
 

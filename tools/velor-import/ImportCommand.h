@@ -38,6 +38,7 @@ private:
     int importFile(const QSqlDatabase &db, const ImportRun::Lot &lot, const QString &lotName);
     int exportCsv(const QSqlDatabase &db, double idLoteAbate);
     int writeLotSheet(const QSqlDatabase &db, double idLoteAbate);
+    int writeDaySheet(const QSqlDatabase &db);
 
     const ImportOptions &m_options;
     QTextStream &m_out;

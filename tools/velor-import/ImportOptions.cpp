@@ -9,12 +9,14 @@ namespace {
 
 const QString LanguageOption = QStringLiteral("language");
 const QString LotSheetOption = QStringLiteral("lot-sheet");
+const QString DaySheetOption = QStringLiteral("day-sheet");
 
 } // namespace
 
 bool ImportOptions::asksForLotSheet(const QStringList &arguments)
 {
-    return !ArgumentScan::valueOf(arguments, LotSheetOption).isNull();
+    return !ArgumentScan::valueOf(arguments, LotSheetOption).isNull()
+           || !ArgumentScan::valueOf(arguments, DaySheetOption).isNull();
 }
 
 bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, QString &error, QString *helpText)
@@ -41,6 +43,13 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     const QCommandLineOption lotSheet(
         LotSheetOption,
         tr("Grava a ficha do lote em PDF (depois da importação, quando um arquivo é dado)."), tr("SAÍDA.pdf"));
+    const QCommandLineOption daySheet(
+        DaySheetOption,
+        tr("Grava a produção do dia da empresa em PDF: todos os lotes da data (ou de --date a --until); sem --lot "
+           "nem arquivo, e --csv grava a mesma produção numa planilha."),
+        tr("SAÍDA.pdf"));
+    const QCommandLineOption until(QStringLiteral("until"), tr("A última data de abate da produção do dia."),
+                                   tr("dd/mm/aaaa"));
     const QCommandLineOption languageOption(LanguageOption,
                                             tr("O idioma dos textos: 1 português, 2 espanhol, 3 inglês."),
                                             QStringLiteral("N"), QStringLiteral("1"));
@@ -48,7 +57,7 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     const QCommandLineOption watch(
         QStringLiteral("watch"),
         tr("Vigia a pasta e importa cada arquivo que chega nela (--watch PASTA --help mostra as opções)."), tr("PASTA"));
-    parser.addOptions({help, database, company, date, lot, check, user, csv, lotSheet, languageOption, watch});
+    parser.addOptions({help, database, company, date, lot, check, user, csv, lotSheet, daySheet, until, languageOption, watch});
     parser.addPositionalArgument(tr("ARQUIVO"), tr("O arquivo de pesagens."), tr("[ARQUIVO]"));
 
     if (!parser.parse(arguments)) {
@@ -78,6 +87,22 @@ bool ImportOptions::parse(const QStringList &arguments, ImportOptions &options, 
     if (!o.date.isValid()) {
         error = tr("--date deve ser uma data escrita dd/mm/aaaa.");
         return false;
+    }
+    o.daySheet = parser.value(daySheet).trimmed();
+    o.until = parser.isSet(until) ? ShortDateFormat::fromText(parser.value(until)) : o.date;
+    if (!o.until.isValid() || o.until < o.date) {
+        error = tr("--until deve ser uma data escrita dd/mm/aaaa, não antes de --date.");
+        return false;
+    }
+    if (!o.daySheet.isEmpty()) {
+        if (parser.isSet(lot) || parser.isSet(lotSheet) || parser.isSet(check) || !parser.positionalArguments().isEmpty()) {
+            error = tr("--day-sheet não se combina com --lot, --lot-sheet, --check nem com um arquivo.");
+            return false;
+        }
+        o.csv = parser.value(csv).trimmed();
+        o.user = parser.value(user).trimmed();
+        options = o;
+        return true;
     }
     if (!ArgumentScan::isPositive(parser.value(lot), o.lot)) {
         error = tr("--lot deve ser um número positivo.");

@@ -211,21 +211,30 @@ void LotSheet::sum()
     // A class only a dead or an unweighed head had is no line of the payable totals.
     m_byClass.erase(std::remove_if(m_byClass.begin(), m_byClass.end(), [](const Group &g) { return g.count == 0; }),
                     m_byClass.end());
-    // Classes in the order of their weights; carcasses without a class come last.
-    std::stable_sort(m_byClass.begin(), m_byClass.end(), [](const Group &a, const Group &b) {
+    sortClasses(m_byClass);
+    for (QList<Group> *groups : {&m_bySpecies, &m_byDestinationA, &m_byDestinationB, &m_byQuality, &m_byTypification,
+                                 &m_byAge})
+        sortByName(*groups);
+}
+
+void LotSheet::sortClasses(QList<Group> &classes)
+{
+    // Carcasses without a class come last.
+    std::stable_sort(classes.begin(), classes.end(), [](const Group &a, const Group &b) {
         if (a.name.isEmpty() != b.name.isEmpty())
             return b.name.isEmpty();
         return a.lower < b.lower;
     });
-    // By name, an empty one (no such column filled) last.
-    for (QList<Group> *groups : {&m_bySpecies, &m_byDestinationA, &m_byDestinationB, &m_byQuality, &m_byTypification,
-                                 &m_byAge}) {
-        std::sort(groups->begin(), groups->end(), [](const Group &a, const Group &b) {
-            if (a.name.isEmpty() != b.name.isEmpty())
-                return b.name.isEmpty();
-            return a.name < b.name;
-        });
-    }
+}
+
+void LotSheet::sortByName(QList<Group> &groups)
+{
+    // An empty name (no such column filled) comes last.
+    std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
+        if (a.name.isEmpty() != b.name.isEmpty())
+            return b.name.isEmpty();
+        return a.name < b.name;
+    });
 }
 
 void LotSheet::measureSpread()
@@ -270,14 +279,32 @@ void LotSheet::measureSpread()
 
 LotSheet::Group LotSheet::payable() const
 {
-    Group total{QCoreApplication::translate("LotSheet", "Total"), 0, {}, {}, {}, 0};
-    total.weight = Decimal::fromUnits(0, WeightScale);
-    for (const Group &g : m_byClass) {
-        total.count += g.count;
-        total.weighed += g.weighed;
-        total.weight += g.weight;
+    return sumOf(m_byClass);
+}
+
+LotSheet::Group LotSheet::sumOf(const QList<Group> &groups)
+{
+    Group sum{QCoreApplication::translate("LotSheet", "Total"), 0, Decimal::fromUnits(0, WeightScale), {}, {}, 0};
+    for (const Group &g : groups) {
+        sum.count += g.count;
+        sum.weighed += g.weighed;
+        sum.weight += g.weight;
     }
-    return total;
+    return sum;
+}
+
+void LotSheet::merge(QList<Group> &into, const QList<Group> &groups)
+{
+    for (const Group &g : groups) {
+        auto it = std::find_if(into.begin(), into.end(), [&](const Group &o) { return o.name == g.name; });
+        if (it == into.end()) {
+            into.append(g);
+            continue;
+        }
+        it->count += g.count;
+        it->weighed += g.weighed;
+        it->weight += g.weight;
+    }
 }
 
 Decimal LotSheet::totalWeight() const

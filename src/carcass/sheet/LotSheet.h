@@ -125,6 +125,14 @@ public:
     // Dead in transport, then dead in sequestration (the lines with heads only).
     const QList<Group> &dead() const { return m_dead; }
     Group payable() const;
+    // The sum of `groups`, under "Total".
+    static Group sumOf(const QList<Group> &groups);
+    // `groups` gathered into `into` by name, counts and weights summed (a class keeps its
+    // bounds), in the order `into` has them, new names after.
+    static void merge(QList<Group> &into, const QList<Group> &groups);
+    // Classes in the order of their weights; other groups by name; the unnamed last.
+    static void sortClasses(QList<Group> &classes);
+    static void sortByName(QList<Group> &groups);
     int unweighed() const { return m_unweighed; }
     const Spread &spread() const { return m_spread; }
     // Every carcass of the lot, payable or not.

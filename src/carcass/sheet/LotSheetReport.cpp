@@ -1,5 +1,7 @@
 #include "carcass/sheet/LotSheetReport.h"
 
+#include "carcass/sheet/SheetTotals.h"
+
 #include "platform/SessionLocale.h"
 #include "platform/db/DataSet.h"
 
@@ -16,21 +18,9 @@ constexpr double LineHeight = 4;
 constexpr double HistogramHeight = 72;
 constexpr double LabelLane = 3.5; // millimetres per lane of class names over the chart
 
-QString weightText(const Decimal &value)
-{
-    return SessionLocale::number(value.rounded(2).toDouble(), 2);
-}
+using SheetTotals::weightText;
 
-struct TableColumn
-{
-    const char *field;
-    const char *title;
-    double left;
-    double width;
-    bool right;
-};
-
-const TableColumn tableColumns[] = {
+const SheetTotals::Column tableColumns[] = {
     // The class names are the longest texts of a line ("NOVILHO 200 A 270 KG").
     {"CARCACA1", QT_TRANSLATE_NOOP("LotSheetReport", "Carcaça 1"), 0, 13, true},
     {"PESO1", QT_TRANSLATE_NOOP("LotSheetReport", "Peso 1"), 14, 14, true},
@@ -43,9 +33,6 @@ const TableColumn tableColumns[] = {
     {"DESTINO", QT_TRANSLATE_NOOP("LotSheetReport", "Destino"), 143, 26, false},
     {"QUALIDADE", QT_TRANSLATE_NOOP("LotSheetReport", "Qualidade"), 170, 20, false},
 };
-
-// The cells of a totals line: name, range, heads, kilograms, arrobas, mean.
-const QRectF totalsCells[] = {{2, 0, 60, 0}, {64, 0, 34, 0}, {100, 0, 16, 0}, {118, 0, 26, 0}, {146, 0, 20, 0}, {168, 0, 22, 0}};
 
 QString dateTimeText(const QDateTime &at)
 {
@@ -64,7 +51,7 @@ LotSheetReport::LotSheetReport(const LotSheet &sheet, QObject *parent) : BandedR
     buildFirstPage(sheet);
     buildTable(sheet);
     buildSummary(sheet);
-    buildFooter();
+    buildFooter(pageFooter);
 
     // The header, the spread and the histogram belong to the first page; later pages repeat
     // only the title over the table.
@@ -174,73 +161,9 @@ void LotSheetReport::buildFirstPage(const LotSheet &sheet)
     pageHeader.setHeight(m_firstPageHeight);
 }
 
-ReportBand LotSheetReport::totalsBand(const QString &title, const QString &caption, const QList<LotSheet::Group> &groups,
-                                      Kind kind)
-{
-    ReportBand band;
-    double top = 3;
-    int cell = 0;
-    const auto add = [&](const QString &text, const QRectF &rect, bool bold, Qt::Alignment alignment) {
-        band.add(ReportItem::label(QStringLiteral("t%1").arg(cell++), text, rect, 8, bold, alignment));
-    };
-    add(title, {0, top, 150, 0}, true, Qt::AlignLeft);
-    top += 5;
-    const bool bounds = kind == Kind::Classes;
-    const QString names[] = {caption, tr("Faixa (kg)"),
-                             kind == Kind::Halves ? tr("Meias") : tr("Cabeças"), tr("Peso (kg)"), tr("@"),
-                             tr("Média (kg)")};
-    const auto row = [&](const QStringList &texts, bool bold) {
-        for (int i = 0; i < texts.size(); ++i) {
-            if (!bounds && i == 1)
-                continue;
-            QRectF r = totalsCells[i];
-            r.moveTop(top);
-            add(texts.at(i), r, bold, i < 2 ? Qt::AlignLeft : Qt::AlignRight);
-        }
-        top += LineHeight;
-    };
-    row(QStringList(std::begin(names), std::end(names)), true);
-    band.add(ReportItem::rule(QStringLiteral("rl"), top - 0.3));
-    LotSheet::Group total;
-    total.weight = Decimal::fromUnits(0, LotSheet::WeightScale);
-    const auto line = [&](const LotSheet::Group &g, const QString &name, const QString &range, bool bold) {
-        row({name, range, QString::number(g.count), weightText(g.weight), weightText(g.arrobas()),
-             g.weighed == 0 ? QString() : weightText(g.meanWeight())},
-            bold);
-    };
-    for (const LotSheet::Group &g : groups) {
-        const QString range =
-            !bounds || g.name.isEmpty() ? QString() : weightText(g.lower) + QStringLiteral(" – ") + weightText(g.upper);
-        line(g, g.name.isEmpty() ? tr("(não informado)") : g.name, range, false);
-        total.count += g.count;
-        total.weighed += g.weighed;
-        total.weight += g.weight;
-    }
-    line(total, tr("Total"), QString(), true);
-    band.setHeight(top + 1);
-    return band;
-}
-
 void LotSheetReport::buildTable(const LotSheet &sheet)
 {
-    columnHeader.setHeight(6);
-    detail.setHeight(LineHeight);
-    for (const TableColumn &c : tableColumns) {
-        const QString field = QLatin1String(c.field);
-        m_rows->addField(field);
-        const Qt::Alignment alignment = c.right ? Qt::AlignRight : Qt::AlignLeft;
-        columnHeader.add(
-            ReportItem::label(QStringLiteral("h") + field, tr(c.title), {c.left, 1, c.width, 0}, 7.5, true, alignment));
-        ReportItem item;
-        item.name = field;
-        item.kind = ReportItem::Kind::DataText;
-        item.field = field;
-        item.rect = QRectF(c.left, 0.2, c.width, 0);
-        item.font = reportFont(7.5);
-        item.alignment = alignment;
-        detail.add(item);
-    }
-    columnHeader.add(ReportItem::rule(QStringLiteral("rlColunas"), 5.5));
+    SheetTotals::addColumns(tableColumns, "LotSheetReport", columnHeader, detail, *m_rows);
 
     m_rows->setCachedUpdates(true);
     m_rows->open();
@@ -265,14 +188,14 @@ void LotSheetReport::buildTable(const LotSheet &sheet)
 
 void LotSheetReport::buildSummary(const LotSheet &sheet)
 {
-    summary.append(totalsBand(tr("Totais por classe de peso"), tr("Classe"), sheet.byClass(), Kind::Classes));
-    summary.append(totalsBand(tr("Totais por espécie"), tr("Espécie"), sheet.bySpecies(), Kind::Heads));
-    summary.append(totalsBand(tr("Totais por destino (lado A)"), tr("Destino"), sheet.byDestinationA(), Kind::Halves));
-    summary.append(totalsBand(tr("Totais por destino (lado B)"), tr("Destino"), sheet.byDestinationB(), Kind::Halves));
-    summary.append(totalsBand(tr("Totais por qualidade"), tr("Qualidade"), sheet.byQuality(), Kind::Heads));
+    summary.append(SheetTotals::band(tr("Totais por classe de peso"), tr("Classe"), sheet.byClass(), SheetTotals::Kind::Classes));
+    summary.append(SheetTotals::band(tr("Totais por espécie"), tr("Espécie"), sheet.bySpecies(), SheetTotals::Kind::Heads));
+    summary.append(SheetTotals::band(tr("Totais por destino (lado A)"), tr("Destino"), sheet.byDestinationA(), SheetTotals::Kind::Halves));
+    summary.append(SheetTotals::band(tr("Totais por destino (lado B)"), tr("Destino"), sheet.byDestinationB(), SheetTotals::Kind::Halves));
+    summary.append(SheetTotals::band(tr("Totais por qualidade"), tr("Qualidade"), sheet.byQuality(), SheetTotals::Kind::Heads));
     summary.append(
-        totalsBand(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), Kind::Heads));
-    summary.append(totalsBand(tr("Totais por idade"), tr("Idade"), sheet.byAge(), Kind::Heads));
+        SheetTotals::band(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), SheetTotals::Kind::Heads));
+    summary.append(SheetTotals::band(tr("Totais por idade"), tr("Idade"), sheet.byAge(), SheetTotals::Kind::Heads));
     summary.append(deadBand(sheet));
     summary.append(signatureBand());
 }
@@ -333,7 +256,7 @@ ReportBand LotSheetReport::signatureBand()
     return band;
 }
 
-void LotSheetReport::buildFooter()
+void LotSheetReport::buildFooter(ReportBand &pageFooter)
 {
     pageFooter.setHeight(5);
     pageFooter.add(ReportItem::rule(QStringLiteral("rlRodape"), 0.3));

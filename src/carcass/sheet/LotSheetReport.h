@@ -42,15 +42,13 @@ public:
 
     // "Aberto", or when and by whom the lot was closed.
     static QString stateText(const LotSheet::Header &header);
+    // The issue date and time and the page number.
+    static void buildFooter(ReportBand &pageFooter);
 
 private:
-    enum class Kind { Classes, Heads, Halves };
     void buildFirstPage(const LotSheet &sheet);
     void buildTable(const LotSheet &sheet);
     void buildSummary(const LotSheet &sheet);
-    void buildFooter();
-    static ReportBand totalsBand(const QString &title, const QString &caption, const QList<LotSheet::Group> &groups,
-                                 Kind kind);
     static ReportBand deadBand(const LotSheet &sheet);
     static ReportBand signatureBand();
 

@@ -1,5 +1,7 @@
 #include "carcass/window/LotOutputs.h"
 
+#include "carcass/sheet/DaySheet.h"
+#include "carcass/sheet/DaySheetReport.h"
 #include "carcass/sheet/LotSheet.h"
 #include "carcass/sheet/LotSheetReport.h"
 #include "carcass/sheet/WeighingGridCsv.h"
@@ -19,6 +21,14 @@ void showSheet(const QSqlDatabase &db, qint64 idLoteAbate, QWidget *parent)
     sheet.read(db, idLoteAbate);
     LotSheetReport report(sheet);
     report.preview(parent, TF_CarcacaPesagem::tr("Ficha do Lote"), TF_CarcacaPesagem::tr("Salvar em PDF"));
+}
+
+void showDaySheet(const QSqlDatabase &db, qint64 company, const QDate &date, QWidget *parent)
+{
+    DaySheet sheet;
+    sheet.read(db, company, date, date);
+    DaySheetReport report(sheet);
+    report.preview(parent, TF_CarcacaPesagem::tr("Produção do Dia"), TF_CarcacaPesagem::tr("Salvar em PDF"));
 }
 
 void exportGrid(const DataGrid &grid, QWidget *parent)

@@ -112,6 +112,15 @@ void TF_CarcacaPesagem::buildToolbar()
     connect(bExportarCsv, &QToolButton::clicked, this, guarded([this] { bExportarCsvClick(); }));
     bFichaLote = Panel_ToolBar->addButton(QStringLiteral("bFichaLote"), Glyph::Print);
     connect(bFichaLote, &QToolButton::clicked, this, guarded([this] { bFichaLoteClick(); }));
+    bProducaoDia = Panel_ToolBar->addButton(QStringLiteral("bProducaoDia"), Glyph::Print);
+    connect(bProducaoDia, &QToolButton::clicked, this, guarded([this] { bProducaoDiaClick(); }));
+}
+
+void TF_CarcacaPesagem::bProducaoDiaClick()
+{
+    // The day of the slaughter-date edit, for the company chosen: no lot is needed.
+    MainTable->checkBrowseMode();
+    LotOutputs::showDaySheet(db(), qint64(codigoEmpresa()), dataAbate(), this);
 }
 
 void TF_CarcacaPesagem::bFichaLoteClick()
@@ -248,6 +257,8 @@ void TF_CarcacaPesagem::retranslateUi()
     bConfigurarImportacao->setText(tr("&Configurar Importação"));
     bFichaLote->setText(tr("Fic&ha do Lote"));
     bFichaLote->setToolTip(tr("Mostra a ficha do lote: totais, histograma dos pesos e carcaças"));
+    bProducaoDia->setText(tr("Produção do Di&a"));
+    bProducaoDia->setToolTip(tr("Mostra a produção do dia da empresa: todos os lotes da data do abate"));
     bExportarCsv->setText(tr("Exportar CS&V"));
     bExportarCsv->setToolTip(tr("Grava as pesagens do lote numa planilha (CSV)"));
     m_header->retranslateUi();

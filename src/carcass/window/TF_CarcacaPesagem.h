@@ -47,6 +47,7 @@ public:
     FlatSpeedButton *bImportarCarcaca = nullptr;
     FlatSpeedButton *bExportarCsv = nullptr;
     FlatSpeedButton *bFichaLote = nullptr;
+    FlatSpeedButton *bProducaoDia = nullptr;
     FlatSpeedButton *bConfigurarImportacao = nullptr;
     QComboBox *DBLookupComboBox1 = nullptr;
     QDateEdit *edtDataAbate = nullptr;
@@ -133,6 +134,7 @@ private:
     // The grid's weighings as a spreadsheet file the operator names.
     void bExportarCsvClick();
     void bFichaLoteClick();
+    void bProducaoDiaClick();
     void SpeedButton3Click();
     void recordButton(RecordAction action);
 
