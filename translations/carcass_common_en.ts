@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CarcassChecks</name>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="72"/>
+        <source>uma meia carcaça está com peso 0</source>
+        <translation>one half carcass weighs 0</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="74"/>
+        <source>as meias carcaças diferem mais de %1% da sua média</source>
+        <translation>the half carcasses differ by more than %1% of their mean</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="77"/>
+        <source>o peso está fora de todas as classes da espécie</source>
+        <translation>the weight is outside every class of the species</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="79"/>
+        <source>o peso está a mais de três desvios padrão da média do lote</source>
+        <translation>the weight is more than three standard deviations from the lot's mean</translation>
+    </message>
+</context>
+<context>
     <name>LotLock</name>
     <message>
         <location filename="../src/carcass/common/LotLock.cpp" line="40"/>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CarcassChecks</name>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="72"/>
+        <source>uma meia carcaça está com peso 0</source>
+        <translation>una media canal tiene peso 0</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="74"/>
+        <source>as meias carcaças diferem mais de %1% da sua média</source>
+        <translation>las medias canales difieren más del %1% de su media</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="77"/>
+        <source>o peso está fora de todas as classes da espécie</source>
+        <translation>el peso está fuera de todas las clases de la especie</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/common/CarcassChecks.cpp" line="79"/>
+        <source>o peso está a mais de três desvios padrão da média do lote</source>
+        <translation>el peso está a más de tres desviaciones estándar de la media del lote</translation>
+    </message>
+</context>
+<context>
     <name>LotLock</name>
     <message>
         <location filename="../src/carcass/common/LotLock.cpp" line="40"/>

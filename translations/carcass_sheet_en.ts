@@ -156,7 +156,7 @@
     <message>
         <location filename="../src/carcass/sheet/DaySheetReport.cpp" line="51"/>
         <source>Produção do Dia</source>
-        <translation>Day's Production</translation>
+        <translation>Day&apos;s Production</translation>
     </message>
     <message>
         <location filename="../src/carcass/sheet/DaySheetReport.cpp" line="54"/>
@@ -213,22 +213,22 @@
 <context>
     <name>LotSheet</name>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="80"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="96"/>
         <source>Lote %1 não encontrado.</source>
         <translation>Lot %1 not found.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="185"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="201"/>
         <source>Mortos em viagem</source>
         <translation>Dead in transport</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="186"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="202"/>
         <source>Mortos em sequestro</source>
         <translation>Dead in sequestration</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="287"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="303"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -481,27 +481,37 @@
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="211"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="212"/>
         <source>Mortos e condenados (fora dos totais a pagar)</source>
         <translation>Dead and condemned (outside the payable totals)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="214"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="215"/>
         <source>Nenhum.</source>
         <translation>None.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="234"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="235"/>
         <source>Cabeças não pesadas (fora das médias): %1</source>
         <translation>Heads not weighed (outside the means): %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="248"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="249"/>
+        <source>Carcaças a conferir</source>
+        <translation>Carcasses to check</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="252"/>
+        <source>Nenhuma.</source>
+        <translation>None.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Pesador</source>
         <translation>Weigher</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="248"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Inspetor</source>
         <translation>Inspector</translation>
     </message>
@@ -511,22 +521,22 @@
         <translation>Histogram of carcass weights (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="263"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="289"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="267"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
         <source>Pág. %1 de %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="308"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="334"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>No carcass weighed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="383"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="409"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Carcass weight (kg)</translation>
     </message>

@@ -213,22 +213,22 @@
 <context>
     <name>LotSheet</name>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="80"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="96"/>
         <source>Lote %1 não encontrado.</source>
         <translation>No se encontró el lote %1.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="185"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="201"/>
         <source>Mortos em viagem</source>
         <translation>Muertos en viaje</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="186"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="202"/>
         <source>Mortos em sequestro</source>
         <translation>Muertos en secuestro</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheet.cpp" line="287"/>
+        <location filename="../src/carcass/sheet/LotSheet.cpp" line="303"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -481,27 +481,37 @@
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="211"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="212"/>
         <source>Mortos e condenados (fora dos totais a pagar)</source>
         <translation>Muertos y decomisados (fuera de los totales a pagar)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="214"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="215"/>
         <source>Nenhum.</source>
         <translation>Ninguno.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="234"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="235"/>
         <source>Cabeças não pesadas (fora das médias): %1</source>
         <translation>Cabezas no pesadas (fuera de las medias): %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="248"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="249"/>
+        <source>Carcaças a conferir</source>
+        <translation>Canales a revisar</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="252"/>
+        <source>Nenhuma.</source>
+        <translation>Ninguna.</translation>
+    </message>
+    <message>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Pesador</source>
         <translation>Pesador</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="248"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
         <source>Inspetor</source>
         <translation>Inspector</translation>
     </message>
@@ -511,22 +521,22 @@
         <translation>Histograma de los pesos de las canales (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="263"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="289"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="267"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
         <source>Pág. %1 de %2</source>
         <translation>Pág. %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="308"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="334"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>Ninguna canal pesada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="383"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="409"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Peso de la canal (kg)</translation>
     </message>

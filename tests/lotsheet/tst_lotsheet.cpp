@@ -320,6 +320,10 @@ private Q_SLOTS:
         QCOMPARE(sheet.byDestinationB().at(0).weighed, 1);
         QCOMPARE(sheet.byDestinationB().at(0).meanWeight(), Decimal::fromUnits(13150, 2));
         QCOMPARE(LotSheetReport::stateText(sheet.header()), u"Aberto"_s);
+        // The head with a half at 0 is one to look at; the heads not weighed are not.
+        QCOMPARE(sheet.toLookAt().size(), 1);
+        QCOMPARE(sheet.carcasses().at(sheet.toLookAt().first().carcass).id, qint64(602));
+        QVERIFY(sheet.toLookAt().first().reasons & CarcassChecks::OneHalfZero);
     }
 
     void classesInWeightOrder()

@@ -54,6 +54,22 @@ void LotSheet::read(const QSqlDatabase &db, qint64 idLoteAbate)
     readCarcasses(db, idLoteAbate);
     sum();
     measureSpread();
+    lookAt(db);
+}
+
+void LotSheet::lookAt(const QSqlDatabase &db)
+{
+    m_halfShare = CarcassChecks::halfShareSetting();
+    QList<CarcassChecks::Weighing> weighings;
+    weighings.reserve(m_carcasses.size());
+    for (int i = 0; i < m_carcasses.size(); ++i) {
+        const Carcass &c = m_carcasses.at(i);
+        weighings.append({i, c.speciesId, c.weight1, c.weight2});
+    }
+    const CarcassChecks checks(CarcassChecks::readClasses(db, m_header.companyCode), m_halfShare);
+    m_toLookAt.clear();
+    for (const CarcassChecks::Finding &f : checks.check(weighings))
+        m_toLookAt.append({int(f.id), f.reasons});
 }
 
 void LotSheet::readHeader(const QSqlDatabase &db, qint64 idLoteAbate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carcass/common/CarcassChecks.h"
 #include "carcass/common/WeighingWeight.h"
 
 #include "platform/Decimal.h"
@@ -135,6 +136,15 @@ public:
     static void sortByName(QList<Group> &groups);
     int unweighed() const { return m_unweighed; }
     const Spread &spread() const { return m_spread; }
+    // The carcasses to look at before the lot is closed (CarcassChecks over every carcass of
+    // the lot, with the company's classes and the share of the settings), in the lot's order.
+    struct ToLookAt
+    {
+        int carcass = 0; // in carcasses()
+        int reasons = 0; // CarcassChecks::Reason flags
+    };
+    const QList<ToLookAt> &toLookAt() const { return m_toLookAt; }
+    const Decimal &halfShare() const { return m_halfShare; }
     // Every carcass of the lot, payable or not.
     Decimal totalWeight() const;
 
@@ -157,6 +167,7 @@ private:
     void readCarcasses(const QSqlDatabase &db, qint64 idLoteAbate);
     void sum();
     void measureSpread();
+    void lookAt(const QSqlDatabase &db);
 
     Header m_header;
     QList<Carcass> m_carcasses;
@@ -170,4 +181,6 @@ private:
     QList<Group> m_dead;
     int m_unweighed = 0;
     Spread m_spread;
+    QList<ToLookAt> m_toLookAt;
+    Decimal m_halfShare;
 };

@@ -197,6 +197,7 @@ void LotSheetReport::buildSummary(const LotSheet &sheet)
         SheetTotals::band(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), SheetTotals::Kind::Heads));
     summary.append(SheetTotals::band(tr("Totais por idade"), tr("Idade"), sheet.byAge(), SheetTotals::Kind::Heads));
     summary.append(deadBand(sheet));
+    summary.append(lookAtBand(sheet));
     summary.append(signatureBand());
 }
 
@@ -233,6 +234,31 @@ ReportBand LotSheetReport::deadBand(const LotSheet &sheet)
     top += 1;
     add(tr("Cabeças não pesadas (fora das médias): %1").arg(sheet.unweighed()), 0, 150, true, Qt::AlignLeft);
     top += LineHeight;
+    band.setHeight(top + 1);
+    return band;
+}
+
+ReportBand LotSheetReport::lookAtBand(const LotSheet &sheet)
+{
+    ReportBand band;
+    double top = 3;
+    int cell = 0;
+    const auto add = [&](const QString &text, double left, double width, bool bold, Qt::Alignment alignment) {
+        band.add(ReportItem::label(QStringLiteral("c%1").arg(cell++), text, {left, top, width, 0}, 8, bold, alignment));
+    };
+    add(tr("Carcaças a conferir"), 0, 150, true, Qt::AlignLeft);
+    top += 5;
+    if (sheet.toLookAt().isEmpty()) {
+        add(tr("Nenhuma."), 2, 100, false, Qt::AlignLeft);
+        top += LineHeight;
+    }
+    for (const LotSheet::ToLookAt &l : sheet.toLookAt()) {
+        const LotSheet::Carcass &c = sheet.carcasses().at(l.carcass);
+        add(QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 24, false, Qt::AlignLeft);
+        add(weightText(c.weight1) + QStringLiteral(" + ") + weightText(c.weight2), 26, 40, false, Qt::AlignLeft);
+        add(CarcassChecks::reasonText(l.reasons, sheet.halfShare()), 66, 124, false, Qt::AlignLeft);
+        top += LineHeight;
+    }
     band.setHeight(top + 1);
     return band;
 }
