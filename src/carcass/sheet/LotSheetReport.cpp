@@ -197,7 +197,7 @@ void LotSheetReport::buildSummary(const LotSheet &sheet)
         SheetTotals::band(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), SheetTotals::Kind::Heads));
     summary.append(SheetTotals::band(tr("Totais por idade"), tr("Idade"), sheet.byAge(), SheetTotals::Kind::Heads));
     summary.append(deadBand(sheet));
-    summary.append(lookAtBand(sheet));
+    addLookAtBands(sheet);
     summary.append(signatureBand());
 }
 
@@ -238,29 +238,28 @@ ReportBand LotSheetReport::deadBand(const LotSheet &sheet)
     return band;
 }
 
-ReportBand LotSheetReport::lookAtBand(const LotSheet &sheet)
+void LotSheetReport::addLookAtBands(const LotSheet &sheet)
 {
-    ReportBand band;
-    double top = 3;
-    int cell = 0;
-    const auto add = [&](const QString &text, double left, double width, bool bold, Qt::Alignment alignment) {
-        band.add(ReportItem::label(QStringLiteral("c%1").arg(cell++), text, {left, top, width, 0}, 8, bold, alignment));
+    // A band per line, so that a long list goes on over the pages.
+    const auto label = [](ReportBand &band, const QString &text, double left, double width, bool bold) {
+        band.add(ReportItem::label(QStringLiteral("c%1").arg(band.items().size()), text, {left, 0.2, width, 0}, 8, bold));
     };
-    add(tr("Carcaças a conferir"), 0, 150, true, Qt::AlignLeft);
-    top += 5;
+    ReportBand title(8.5);
+    title.add(ReportItem::label(QStringLiteral("lbConferir"), tr("Carcaças a conferir"), {0, 3, 150, 0}, 8, true));
+    summary.append(title);
     if (sheet.toLookAt().isEmpty()) {
-        add(tr("Nenhuma."), 2, 100, false, Qt::AlignLeft);
-        top += LineHeight;
+        ReportBand none(LineHeight);
+        label(none, tr("Nenhuma."), 2, 100, false);
+        summary.append(none);
     }
     for (const LotSheet::ToLookAt &l : sheet.toLookAt()) {
         const LotSheet::Carcass &c = sheet.carcasses().at(l.carcass);
-        add(QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 24, false, Qt::AlignLeft);
-        add(weightText(c.weight1) + QStringLiteral(" + ") + weightText(c.weight2), 26, 40, false, Qt::AlignLeft);
-        add(CarcassChecks::reasonText(l.reasons, sheet.halfShare()), 66, 124, false, Qt::AlignLeft);
-        top += LineHeight;
+        ReportBand line(LineHeight);
+        label(line, QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 24, false);
+        label(line, weightText(c.weight1) + QStringLiteral(" + ") + weightText(c.weight2), 26, 40, false);
+        label(line, CarcassChecks::reasonText(l.reasons, sheet.halfShare()), 66, 124, false);
+        summary.append(line);
     }
-    band.setHeight(top + 1);
-    return band;
 }
 
 ReportBand LotSheetReport::signatureBand()

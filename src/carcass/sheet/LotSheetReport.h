@@ -50,7 +50,7 @@ private:
     void buildTable(const LotSheet &sheet);
     void buildSummary(const LotSheet &sheet);
     static ReportBand deadBand(const LotSheet &sheet);
-    static ReportBand lookAtBand(const LotSheet &sheet);
+    void addLookAtBands(const LotSheet &sheet);
     static ReportBand signatureBand();
 
     std::unique_ptr<DataSet> m_rows;
