@@ -46,9 +46,9 @@ void configuration(const QVariant &formato)
     const QString layout =
         u"ID_IMPORTACAO_CARCACA_CAMPOS, ID_IMPORTACAO_CARCACA, IMPORTAR, NOME_CAMPO, POSICAO_CSV, POSICAO_INICIAL, "
         "POSICAO_FINAL"_s;
-    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {1, 1, 1, u"SEQUENCIA"_s, 1, 1, 4});
-    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {2, 1, 0, u"PESO"_s, 2, 5, 10});
-    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {3, 1, 1, u"ESPECIE"_s, 3, 11, 12});
+    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {1, 1, 1, u"Sequência Abate"_s, 1, 1, 4});
+    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {2, 1, 0, u"Peso 1"_s, 2, 5, 10});
+    insert(u"VELOR_PEC.IMPORTACAO_CARCACA_CAMPOS"_s, layout, {3, 1, 1, u"Gênero"_s, 3, 11, 12});
 }
 
 QVariant stored(const QString &column)

@@ -1,8 +1,10 @@
 // Not a test: grabs each tab of the import configuration dialog, in both file formats, into PNG
-// files so that its layout can be looked at, in the folder named by IMPORTCONFIG_SHOTS (default /tmp).
+// files so that its layout can be looked at, in the folder named by IMPORTCONFIG_SHOTS (default /tmp),
+// in the language numbered by IMPORTCONFIG_LANGUAGE (1 Portuguese, 2 Spanish, 3 English).
 #include "ImportConfigFixture.h"
 
 #include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
+#include "platform/LanguageDispatcher.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,6 +26,8 @@ private Q_SLOTS:
         env.reset();
         reference();
         ImportConfigFixture::configuration();
+        const int language = qEnvironmentVariableIntValue("IMPORTCONFIG_LANGUAGE");
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language > 0 ? language : 1);
         TF_CarcacaPesagem::setDialogRunner(TF_CarcacaPesagem::DialogKind::Configurar, &TF_CarcacaPesagemConfigurar::run);
         auto window = openWindow();
         whenModal(u"F_CarcacaPesagemConfigurar"_s, [&](QWidget *dialog) {

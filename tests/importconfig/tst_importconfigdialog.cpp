@@ -5,7 +5,11 @@
 
 #include "Keyboard.h"
 
+#include "carcass/importing/FileProblem.h"
+#include "carcass/importing/ImportFileCheck.h"
+#include "carcass/importing/ImportSettings.h"
 #include "carcass/importing/TF_CarcacaPesagemConfigurar.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 #include "forms/FlatSpeedButton.h"
 #include "platform/BandedHeaderView.h"
@@ -80,6 +84,8 @@ private Q_SLOTS:
     void focusOrder();
     void acceleratorsAreUnique_data();
     void acceleratorsAreUnique();
+    void fieldNamesAsTheFileCheckTellsThem_data();
+    void fieldNamesAsTheFileCheckTellsThem();
 
 private:
     // Clicks "&Configurar Importação" and runs `steps` while the dialog is up.
@@ -143,7 +149,7 @@ void TestImportConfigDialog::showsTheCompanysConfiguration()
         // The layout rows of this configuration, in their file order.
         auto *grid = dialog->findChild<DataGrid *>(u"cxGrid1"_s);
         QCOMPARE(grid->model()->rowCount(), 3);
-        QCOMPARE(cell(grid, 1, u"NOME_CAMPO"_s), u"PESO"_s);
+        QCOMPARE(cell(grid, 1, u"NOME_CAMPO"_s), u"Peso 1"_s);
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, TF_CarcacaPesagemConfigurar::ColCampo))
                   & Qt::ItemIsEditable));
         dialog->close();
@@ -384,7 +390,7 @@ void TestImportConfigDialog::layoutTickSurvivesLeavingWithoutSaving()
         auto *pages = dialog->findChild<QTabWidget *>(u"PageControl1"_s);
         pages->setCurrentIndex(1);
         auto *grid = dialog->findChild<DataGrid *>(u"cxGrid1"_s);
-        // Row "PESO" (not imported) is ticked; then a position of row "ESPECIE" is being typed.
+        // Row "Peso 1" (not imported) is ticked; then a position of row "Gênero" is being typed.
         const QRect tick = grid->visualRect(grid->model()->index(1, TF_CarcacaPesagemConfigurar::ColImportar));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tick.center());
         grid->setCurrentIndex(grid->model()->index(2, TF_CarcacaPesagemConfigurar::ColPosicaoInicial));
@@ -592,6 +598,58 @@ void TestImportConfigDialog::acceleratorsAreUnique()
     });
     QCOMPARE(title == u"Carcaça Pesagem - Configurar"_s, language == 1);
     QCOMPARE(duplicates.join(u"; "_s), QString());
+}
+
+void TestImportConfigDialog::fieldNamesAsTheFileCheckTellsThem_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("genero");
+    QTest::newRow("Portuguese") << 1 << u"Gênero"_s;
+    QTest::newRow("Spanish") << 2 << u"Especie"_s;
+    QTest::newRow("English") << 3 << u"Species"_s;
+}
+
+void TestImportConfigDialog::fieldNamesAsTheFileCheckTellsThem()
+{
+    QFETCH(int, language);
+    QFETCH(QString, genero);
+    ImportConfigFixture::configuration();
+    const auto restore = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    QStringList shown;
+    configure([&](QWidget *dialog) {
+        dialog->findChild<QTabWidget *>(u"PageControl1"_s)->setCurrentIndex(1);
+        auto *grid = dialog->findChild<DataGrid *>(u"cxGrid1"_s);
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            shown << cell(grid, row, u"NOME_CAMPO"_s);
+        // "Peso 1" ticked and posted, then the record saved: the rows keep their stored names.
+        const QRect tick = grid->visualRect(grid->model()->index(1, TF_CarcacaPesagemConfigurar::ColImportar));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tick.center());
+        click(dialog, u"B_Grava"_s);
+    });
+    QVERIFY2(m_env->errors.isEmpty(), qPrintable(m_env->errors.join(u'\n')));
+    QCOMPARE(shown.value(2), genero);
+    const QStringList names{u"Sequência Abate"_s, u"Peso 1"_s, u"Gênero"_s};
+    for (int id = 1; id <= 3; ++id)
+        QCOMPARE(storedLayout(id, u"NOME_CAMPO"_s).toString(), names.at(id - 1));
+    QCOMPARE(storedLayout(2, u"IMPORTAR"_s).toInt(), 1);
+
+    // The saved layout read as an import reads it, with a species code that has no mapping: the
+    // check list names the field as the grid does.
+    const ImportSettings settings = ImportSettings::load(m_env->db, 1);
+    QCOMPARE(settings.layout.fields.size(), 3);
+    const WeighingFileReader reader(settings.layout, settings.defaults, {}, [](WeighingFileReader::Coded, const QString &) -> QVariant {
+        throw UserError(u"sem de para"_s);
+    });
+    TCarcacaPesagem record;
+    try {
+        reader.read(u"000112345 07"_s, 1, record);
+        QFAIL("a species without a mapping was read");
+    } catch (const FileProblem &problem) {
+        QCOMPARE(problem.field(), shown.value(2));
+        const QString listed = ImportFileCheck::line({problem.field(), problem.detail(), problem.lines()});
+        QVERIFY2(listed.contains(u"[%1]"_s.arg(genero)), qPrintable(listed));
+    }
 }
 
 QTEST_MAIN(TestImportConfigDialog)

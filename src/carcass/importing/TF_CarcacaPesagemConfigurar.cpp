@@ -3,6 +3,7 @@
 #include "carcass/common/CodeSearches.h"
 #include "carcass/common/DescriptionText.h"
 #include "carcass/importing/ImportConfigSearches.h"
+#include "carcass/importing/WeighingFileReader.h"
 #include "carcass/window/TF_CarcacaPesagem.h"
 
 #include "forms/FieldLink.h"
@@ -270,9 +271,12 @@ QWidget *TF_CarcacaPesagemConfigurar::buildLayoutGrid()
         c.readOnly = readOnly;
         return c;
     };
-    // Titles come with the texts (retranslateUi); "Campo" is never edited.
+    // Titles come with the texts (retranslateUi); "Campo" is never edited, and names the field
+    // as the file check does, while the row keeps the stored name.
+    DataSetModel::Column campo = column(QStringLiteral("NOME_CAMPO"), true);
+    campo.shownAs = &WeighingFileReader::fieldCaption;
     cxGrid1->setDataSet(Q_ImportacaoCarcacaCampos,
-                        {column(QStringLiteral("IMPORTAR")), column(QStringLiteral("NOME_CAMPO"), true),
+                        {column(QStringLiteral("IMPORTAR")), campo,
                          column(QStringLiteral("POSICAO_CSV")), column(QStringLiteral("POSICAO_INICIAL")),
                          column(QStringLiteral("POSICAO_FINAL"))});
     DsImportacaoCarcacaCampos = cxGrid1->dataModel();

@@ -105,6 +105,8 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     const Column &c = m_columns.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
+        if (c.shownAs)
+            return c.shownAs(m_dataSet->valueAt(index.row(), f).toString());
         return m_dataSet->displayText(index.row(), f);
     case Qt::EditRole: {
         // Text, not a number: Qt's number editors cap their range and decimals.

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <functional>
+
 // Shows a data set in a grid and edits it in place: an edit puts the data set into edit and
 // stores the value; moving to another row posts it (the data set's rule). Read-only per field,
 // per column and for the whole model.
@@ -21,6 +23,9 @@ public:
         QColor background; // invalid: the grid's own
         int pointSizeDelta = 0;
         bool readOnly = false;
+        // The text shown for a stored text, where the grid names a stored value in the
+        // session's language (a layout field's name); editing still sees the stored text.
+        std::function<QString(const QString &stored)> shownAs;
     };
 
     DataSetModel(DataSet *dataSet, QObject *parent = nullptr);
