@@ -481,37 +481,37 @@
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="212"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="213"/>
         <source>Mortos e condenados (fora dos totais a pagar)</source>
         <translation>Dead and condemned (outside the payable totals)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="215"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="218"/>
         <source>Nenhum.</source>
         <translation>None.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="235"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="241"/>
         <source>Cabeças não pesadas (fora das médias): %1</source>
         <translation>Heads not weighed (outside the means): %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="249"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="253"/>
         <source>Carcaças a conferir</source>
         <translation>Carcasses to check</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="252"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="257"/>
         <source>Nenhuma.</source>
         <translation>None.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="278"/>
         <source>Pesador</source>
         <translation>Weigher</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="278"/>
         <source>Inspetor</source>
         <translation>Inspector</translation>
     </message>
@@ -521,22 +521,22 @@
         <translation>Histogram of carcass weights (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="289"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="297"/>
         <source>Pág. %1 de %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="334"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="338"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>No carcass weighed.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="409"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="413"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Carcass weight (kg)</translation>
     </message>

@@ -481,37 +481,37 @@
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="212"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="213"/>
         <source>Mortos e condenados (fora dos totais a pagar)</source>
         <translation>Muertos y decomisados (fuera de los totales a pagar)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="215"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="218"/>
         <source>Nenhum.</source>
         <translation>Ninguno.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="235"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="241"/>
         <source>Cabeças não pesadas (fora das médias): %1</source>
         <translation>Cabezas no pesadas (fuera de las medias): %1</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="249"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="253"/>
         <source>Carcaças a conferir</source>
         <translation>Canales a revisar</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="252"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="257"/>
         <source>Nenhuma.</source>
         <translation>Ninguna.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="278"/>
         <source>Pesador</source>
         <translation>Pesador</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="274"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="278"/>
         <source>Inspetor</source>
         <translation>Inspector</translation>
     </message>
@@ -521,22 +521,22 @@
         <translation>Histograma de los pesos de las canales (kg)</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="289"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="293"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="297"/>
         <source>Pág. %1 de %2</source>
         <translation>Pág. %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="334"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="338"/>
         <source>Nenhuma carcaça pesada.</source>
         <translation>Ninguna canal pesada.</translation>
     </message>
     <message>
-        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="409"/>
+        <location filename="../src/carcass/sheet/LotSheetReport.cpp" line="413"/>
         <source>Peso da carcaça (kg)</source>
         <translation>Peso de la canal (kg)</translation>
     </message>

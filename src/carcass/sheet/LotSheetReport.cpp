@@ -196,46 +196,51 @@ void LotSheetReport::buildSummary(const LotSheet &sheet)
     summary.append(
         SheetTotals::band(tr("Totais por tipificação da carcaça"), tr("Tipificação"), sheet.byTypification(), SheetTotals::Kind::Heads));
     summary.append(SheetTotals::band(tr("Totais por idade"), tr("Idade"), sheet.byAge(), SheetTotals::Kind::Heads));
-    summary.append(deadBand(sheet));
+    addDeadBands(sheet);
     addLookAtBands(sheet);
     summary.append(signatureBand());
 }
 
-ReportBand LotSheetReport::deadBand(const LotSheet &sheet)
+void LotSheetReport::addDeadBands(const LotSheet &sheet)
 {
-    ReportBand band;
-    double top = 3;
-    int cell = 0;
-    const auto add = [&](const QString &text, double left, double width, bool bold, Qt::Alignment alignment) {
-        band.add(ReportItem::label(QStringLiteral("m%1").arg(cell++), text, {left, top, width, 0}, 8, bold, alignment));
+    // A band per line, as the carcasses to look at.
+    const auto label = [](ReportBand &band, const QString &text, double left, double width, bool bold,
+                          Qt::Alignment alignment = Qt::AlignLeft) {
+        band.add(ReportItem::label(QStringLiteral("m%1").arg(band.items().size()), text, {left, 0.2, width, 0}, 8, bold,
+                                   alignment));
     };
-    add(tr("Mortos e condenados (fora dos totais a pagar)"), 0, 150, true, Qt::AlignLeft);
-    top += 5;
+    ReportBand title(8.5);
+    title.add(ReportItem::label(QStringLiteral("lbMortos"), tr("Mortos e condenados (fora dos totais a pagar)"),
+                                {0, 3, 150, 0}, 8, true));
+    summary.append(title);
     if (sheet.dead().isEmpty()) {
-        add(tr("Nenhum."), 2, 100, false, Qt::AlignLeft);
-        top += LineHeight;
+        ReportBand none(LineHeight);
+        label(none, tr("Nenhum."), 2, 100, false);
+        summary.append(none);
     }
     for (const LotSheet::Carcass &c : sheet.carcasses()) {
         if (c.dead == LotSheet::Dead::No)
             continue;
-        add(QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 30, false, Qt::AlignLeft);
-        add(c.destination, 34, 60, false, Qt::AlignLeft);
-        add(weightText(c.total), 118, 26, false, Qt::AlignRight);
-        add(weightText(LotSheet::arrobas(c.total)), 146, 20, false, Qt::AlignRight);
-        top += LineHeight;
+        ReportBand line(LineHeight);
+        label(line, QStringLiteral("%1 / %2").arg(c.carcass1).arg(c.carcass2), 2, 30, false);
+        label(line, c.destination, 34, 60, false);
+        label(line, weightText(c.total), 118, 26, false, Qt::AlignRight);
+        label(line, weightText(LotSheet::arrobas(c.total)), 146, 20, false, Qt::AlignRight);
+        summary.append(line);
     }
     for (const LotSheet::Group &g : sheet.dead()) {
-        add(g.name, 2, 60, true, Qt::AlignLeft);
-        add(QString::number(g.count), 100, 16, true, Qt::AlignRight);
-        add(weightText(g.weight), 118, 26, true, Qt::AlignRight);
-        add(weightText(g.arrobas()), 146, 20, true, Qt::AlignRight);
-        top += LineHeight;
+        ReportBand line(LineHeight);
+        label(line, g.name, 2, 60, true);
+        label(line, QString::number(g.count), 100, 16, true, Qt::AlignRight);
+        label(line, weightText(g.weight), 118, 26, true, Qt::AlignRight);
+        label(line, weightText(g.arrobas()), 146, 20, true, Qt::AlignRight);
+        summary.append(line);
     }
-    top += 1;
-    add(tr("Cabeças não pesadas (fora das médias): %1").arg(sheet.unweighed()), 0, 150, true, Qt::AlignLeft);
-    top += LineHeight;
-    band.setHeight(top + 1);
-    return band;
+    ReportBand unweighed(LineHeight + 2);
+    unweighed.add(ReportItem::label(QStringLiteral("lbNaoPesadasLinha"),
+                                    tr("Cabeças não pesadas (fora das médias): %1").arg(sheet.unweighed()),
+                                    {0, 1.2, 150, 0}, 8, true));
+    summary.append(unweighed);
 }
 
 void LotSheetReport::addLookAtBands(const LotSheet &sheet)

@@ -49,7 +49,7 @@ private:
     void buildFirstPage(const LotSheet &sheet);
     void buildTable(const LotSheet &sheet);
     void buildSummary(const LotSheet &sheet);
-    static ReportBand deadBand(const LotSheet &sheet);
+    void addDeadBands(const LotSheet &sheet);
     void addLookAtBands(const LotSheet &sheet);
     static ReportBand signatureBand();
 
